@@ -1,0 +1,91 @@
+#include "files/disk_slot.hpp"
+
+#include <csignal>
+#include <utility>
+
+#include "files/error.hpp"
+#include "files/paths.hpp"
+#include "files/slot_format.hpp"
+
+namespace zorvel {
+namespace {
+
+/// Under a limit on file sizes, a write then fails as on a full disk instead of ending the program.
+void survive_size_limit() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGXFSZ);
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
+}  // namespace
+
+DiskSlot::DiskSlot(const std::filesystem::path& folder, const Rooms& rooms)
+    : file_(folder / "a.slot"), rooms_(rooms) {
+  std::packaged_task<std::shared_ptr<const State>()> reading([this] { return read(); });
+  from_last_time_ = reading.get_future();
+  thread_ = std::thread([this, reading = std::move(reading)]() mutable {
+    std::exchange(reading, {})();
+    write_until_closed();
+  });
+}
+
+DiskSlot::~DiskSlot() {
+  {
+    const std::scoped_lock lock(mutex_);
+    closing_ = true;
+  }
+  changed_.notify_one();
+  thread_.join();
+}
+
+void DiskSlot::save(std::shared_ptr<const State> state) {
+  from_last_time_ = {};
+  SaveSlot::save(state);
+  {
+    const std::scoped_lock lock(mutex_);
+    unwritten_.swap(state);
+  }
+  changed_.notify_one();
+}
+
+std::shared_ptr<const State> DiskSlot::load() {
+  if (from_last_time_.valid()) {
+    try {
+      SaveSlot::save(std::exchange(from_last_time_, {}).get());
+    } catch (const FileError& error) {
+      complain(error.what());
+    }
+  }
+  return SaveSlot::load();
+}
+
+std::shared_ptr<const State> DiskSlot::read() const {
+  std::error_code ignored;
+  if (status(file_, ignored).type() == std::filesystem::file_type::not_found) return nullptr;
+  return in_file(file_,
+                 [this] { return std::make_shared<const State>(decode_slot(read_file(file_), rooms_)); });
+}
+
+/// Null once the slot is closing and all is written.
+std::shared_ptr<const State> DiskSlot::wait_for_unwritten() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [this] { return unwritten_ || closing_; });
+  return std::exchange(unwritten_, nullptr);
+}
+
+void DiskSlot::write_until_closed() {
+  survive_size_limit();
+  // A held key saves in every frame; a run of failures is one piece of news.
+  bool failing = false;
+  while (const std::shared_ptr<const State> state = wait_for_unwritten()) {
+    try {
+      replace_file(file_, encode_slot(*state, rooms_));
+      failing = false;
+    } catch (const FileError& error) {
+      if (!std::exchange(failing, true)) complain(error.what());
+    }
+  }
+}
+
+}  // namespace zorvel

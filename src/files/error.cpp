@@ -1,0 +1,33 @@
+#include "files/error.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace zorvel {
+namespace {
+
+/// A file's name or content may hold line breaks, or codes that a terminal would obey.
+std::string one_line(std::string_view text) {
+  std::string line(text);
+  std::ranges::replace_if(
+      line, [](unsigned char each) { return each < ' ' || each == '\x7f'; }, '?');
+  return line;
+}
+
+}  // namespace
+
+FileError::FileError(const std::filesystem::path& file, std::string_view fault)
+    : std::runtime_error(one_line(file.string().append(": ").append(fault))) {}
+
+std::string quote(std::string_view word) {
+  constexpr std::size_t longest = 80;
+  std::string shown = one_line(word.substr(0, longest));
+  // Bytes that are no UTF-8 would trip up whoever reads the message as text.
+  std::ranges::replace_if(
+      shown, [](unsigned char each) { return each > '~'; }, '?');
+  return '"' + shown.append(word.size() > longest ? "...\"" : "\"");
+}
+
+void complain(std::string_view text) { std::fputs(one_line(text).append("\n").c_str(), stderr); }
+
+}  // namespace zorvel

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zorvel {
+
+/// Below the data root.
+inline constexpr std::string_view room_list_file = "assets/rooms/rooms.json";
+
+/// The folder that holds assets/, whatever the working directory.
+const std::filesystem::path& data_root();
+
+/// Where this user's saved game and settings are kept. Neither need exist.
+std::filesystem::path user_data_folder();
+std::filesystem::path user_config_folder();
+
+inline constexpr std::size_t largest_file = std::size_t{256} << 20U;
+
+/// The whole of a regular file. Throws FileError.
+std::string read_file(const std::filesystem::path& file);
+
+/// Makes the folder if need be. After a failure or a crash the file is wholly old or wholly new.
+/// Throws FileError.
+void replace_file(const std::filesystem::path& file, std::string_view content);
+
+}  // namespace zorvel

@@ -1,0 +1,130 @@
+#include "files/rooms.hpp"
+
+#include <algorithm>
+#include <array>
+#include <future>
+#include <map>
+
+#include "files/error.hpp"
+#include "files/json.hpp"
+#include "files/map.hpp"
+#include "world/groups.hpp"
+
+namespace zorvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// By RoomRole; a loose room is never listed.
+constexpr std::array<std::string_view, 3> role_names{"screen", "level", "practice"};
+
+ListedRoom read_entry(const Fields& entry) {
+  const auto* role = std::ranges::find(role_names, entry.text("role"));
+  if (role == role_names.end()) throw Fault("unknown role " + quote(entry.text("role")));
+  return {.name = std::string(entry.text("name")),
+          .role = static_cast<RoomRole>(role - role_names.begin()),
+          .file = std::string(entry.text("file")),
+          .run = std::string(entry.text("run", ""))};
+}
+
+std::vector<ListedRoom> read_entries(const Json& entries) {
+  if (!entries.is_array() || entries.empty()) throw Fault("must be an array of rooms");
+  std::vector<ListedRoom> list;
+  for (const Json& entry : entries) {
+    const auto name = [&] { return "entry " + std::to_string(list.size() + 1); };
+    ListedRoom room = in_place(name, [&] { return read_entry(Fields(entry)); });
+    if (std::ranges::count(list, room.name, &ListedRoom::name) > 0)
+      throw Fault(quote(room.name) + " is listed twice");
+    list.push_back(std::move(room));
+  }
+  return list;
+}
+
+template <typename Named>
+std::vector<std::string> names_of(const std::vector<Named>& rooms) {
+  std::vector<std::string> names;
+  names.reserve(rooms.size());
+  for (const Named& room : rooms) names.push_back(room.name);
+  return names;
+}
+
+bool is_music(const Placement& placement) { return music_kinds.contains(placement.kind); }
+
+/// Reads maps side by side, and each only once: a level's map is its practice room's base, too.
+class MapShelf {
+ public:
+  explicit MapShelf(std::vector<std::string> room_names) : room_names_(std::move(room_names)) {}
+
+  const std::shared_future<Map>& start_reading(const fs::path& file) {
+    std::shared_future<Map>& map = maps_[file];
+    if (!map.valid()) map = std::async([this, file] { return read(file); });
+    return map;
+  }
+
+  Room make_room(std::string name, RoomRole role, const fs::path& file) {
+    const Map& map = start_reading(file).get();
+    Room room{.name = std::move(name), .role = role, .size = map.size};
+    if (!map.base.empty()) {
+      const Map& base = base_of(map, file);
+      room.size = base.size;
+      room.background = base.background.value_or(room.background);
+      room.placements = base.placements;
+      if (std::ranges::any_of(map.placements, is_music)) std::erase_if(room.placements, is_music);
+    }
+    room.background = map.background.value_or(room.background);
+    room.placements.insert(room.placements.end(), map.placements.begin(), map.placements.end());
+    return room;
+  }
+
+ private:
+  Map read(const fs::path& file) const {
+    return in_file(file, [&] { return parse_map(read_file(file), file.parent_path(), room_names_); });
+  }
+
+  const Map& base_of(const Map& map, const fs::path& file) {
+    const fs::path base_file = file.parent_path() / map.base;
+    try {
+      const Map& base = start_reading(base_file).get();
+      if (!base.base.empty()) throw FileError(base_file, "has a base of its own");
+      return base;
+    } catch (const FileError& error) {
+      throw FileError(file, std::string("base ") + error.what());
+    }
+  }
+
+  const std::vector<std::string> room_names_;
+  std::map<fs::path, std::shared_future<Map>> maps_;  ///< Last, because its end waits for the readers.
+};
+
+}  // namespace
+
+std::string_view name_of(RoomRole role) { return role_names.at(static_cast<std::size_t>(role)); }
+
+std::vector<ListedRoom> read_room_list(const fs::path& root) {
+  const fs::path file = root / room_list_file;
+  return in_file(file, [&] { return read_entries(parse_json(read_file(file))); });
+}
+
+Rooms load_rooms(const fs::path& root) {
+  const std::vector<ListedRoom> list = read_room_list(root);
+  MapShelf shelf(names_of(list));
+  for (const ListedRoom& listed : list) shelf.start_reading(root / listed.file);
+  Rooms rooms;
+  for (const ListedRoom& listed : list)
+    rooms.push_back(shelf.make_room(listed.name, listed.role, root / listed.file));
+  return rooms;
+}
+
+std::size_t choose_room(Rooms& rooms, const std::string& name_or_file) {
+  if (const std::optional<std::size_t> named = find_room(rooms, name_or_file)) return *named;
+  const fs::path file = name_or_file;
+  if (!file.has_extension() && !file.has_parent_path()) {
+    throw FileError(room_list_file, "unknown room " + quote(name_or_file));
+  }
+  std::vector<std::string> names = names_of(rooms);
+  names.push_back(file.stem());
+  rooms.push_back(MapShelf(std::move(names)).make_room(file.stem(), RoomRole::loose, file));
+  return rooms.size() - 1;
+}
+
+}  // namespace zorvel

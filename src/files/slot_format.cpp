@@ -1,0 +1,199 @@
+#include "files/slot_format.hpp"
+
+#include <algorithm>
+
+#include "files/error.hpp"
+#include "files/text.hpp"
+
+namespace zorvel {
+namespace {
+
+constexpr std::string_view signature = "zorvel-slot ";
+constexpr std::string_view version = "1";
+
+// Far beyond what play can reach, and far from overflow.
+constexpr double largest_measure = 1e18;
+constexpr int largest_count = 1'000'000'000;
+
+/// FNV-1a, which notices every change of a single byte.
+std::string checksum_line(std::string_view lines) {
+  std::uint64_t sum = 0xcbf29ce484222325U;
+  for (const char each : lines) sum = (sum ^ static_cast<unsigned char>(each)) * 0x100000001b3U;
+  return "checksum " + std::to_string(sum) + '\n';
+}
+
+/// A loose room may have a listed one's name, or a line break in its own.
+std::string room_line(const Room& room) {
+  std::string name = room.name;
+  std::ranges::replace(name, '\n', '/');
+  return (room.role == RoomRole::loose ? "map " : "room ") + name;
+}
+
+/// The one list of the fields that follow the room's line, for the Writer and the Reader alike.
+template <typename Stream, typename AnyState>
+void transfer_globals(Stream& stream, AnyState& state) {
+  stream.line("next_id", state.next_id);
+  stream.line("view_angle", state.view_angle);
+  stream.line("background", state.background);
+  stream.line("random", state.random.state);
+  stream.line("player", state.globals.player);
+  stream.line("coin", state.globals.coin);
+  stream.line("pacman", state.globals.pacman);
+  stream.line("lvl", state.globals.lvl);
+  stream.line("deaths", state.globals.deaths);
+  stream.line("interLoading", state.globals.interLoading);
+}
+
+template <typename Stream, typename AnyInstance>
+void transfer_instance(Stream& stream, AnyInstance& it) {
+  stream.line("instance", it.id, it.kind, it.position.x, it.position.y, it.speed.x, it.speed.y, it.gravity,
+              it.scale.x, it.scale.y, it.sprite, it.image, it.image_speed, it.tint, it.alpha, it.angle,
+              it.placement);
+}
+
+struct Writer {
+  template <typename... Values>
+  void line(std::string_view key, const Values&... values) {
+    text += key;
+    (put(values), ...);
+    text += '\n';
+  }
+
+  void put(Kind kind) { put(name_of(kind)); }
+  void put(Sprite sprite) { put(name_of(sprite)); }
+  void put(bool flag) { put(flag ? 1 : 0); }
+  template <std::size_t size>
+  void put(const std::array<int, size>& table) {
+    for (const int entry : table) put(entry);
+  }
+  template <typename Value>
+  void put(const Value& value) {
+    append(text, " ", value);
+  }
+
+  std::string text;
+};
+
+class Reader {
+ public:
+  explicit Reader(std::string_view text) : rest_(text) {}
+
+  bool at_end() const { return rest_.empty(); }
+  int line_number() const { return line_number_; }
+
+  std::string_view take_line() {
+    ++line_number_;
+    return take_until(rest_, "\n");
+  }
+
+  template <typename... Values>
+  void line(std::string_view key, Values&... values) {
+    words_ = take_line();
+    if (take_word() != key) throw Fault("expected " + quote(key));
+    (get(values), ...);
+    if (!words_.empty()) throw Fault("too many values");
+  }
+
+ private:
+  std::string_view take_word() { return take_until(words_, " "); }
+
+  template <typename Parse>
+  auto take(const char* fault, Parse parse) {
+    const std::string_view word = take_word();
+    const auto value = parse(word);
+    if (!value) throw Fault(fault + quote(word));
+    return *value;
+  }
+
+  void get(Kind& kind) { kind = take("unknown kind ", kind_named); }
+  void get(Sprite& sprite) { sprite = take("unknown sprite ", sprite_named); }
+  void get(bool& flag) { flag = take("impossible flag ", parse_number<int>) != 0; }
+  template <std::size_t size>
+  void get(std::array<int, size>& table) {
+    for (int& entry : table) get(entry);
+  }
+  template <typename Number>
+  void get(Number& number) {
+    number = take("impossible number ", [](std::string_view word) {
+      constexpr double largest = std::is_integral_v<Number> ? largest_count : largest_measure;
+      const std::optional<Number> value = parse_number<Number>(word);
+      const bool too_large =
+          value && std::is_signed_v<Number> && std::abs(static_cast<double>(*value)) > largest;
+      return too_large ? std::nullopt : value;
+    });
+  }
+
+  std::string_view rest_;
+  std::string_view words_;
+  int line_number_ = 0;
+};
+
+/// All but the checksum's line.
+std::string_view verified_lines(std::string_view text) {
+  if (!text.starts_with(signature)) throw Fault("is not a saved game, or is damaged");
+  std::string_view rest = text.substr(signature.size());
+  if (const std::string_view found = take_until(rest, "\n"); found != version) {
+    throw Fault("is of another version, " + quote(found));
+  }
+  const std::string_view lines = text.substr(0, text.rfind('\n', text.size() - 2) + 1);
+  if (text.substr(lines.size()) != checksum_line(lines))
+    throw Fault("is cut short or altered: wrong checksum");
+  return lines;
+}
+
+std::size_t read_room(Reader& reader, const Rooms& rooms) {
+  std::string_view line = reader.take_line();
+  const auto room = std::ranges::find(rooms, line, room_line);
+  if (room != rooms.end()) return static_cast<std::size_t>(room - rooms.begin());
+  take_until(line, " ");
+  throw Fault("unknown room " + quote(line));
+}
+
+void require(bool possible, const char* field) {
+  if (!possible) throw Fault(std::string("impossible ") + field);
+}
+
+void read_instance(Reader& reader, State& state, const Room& room) {
+  const std::uint32_t last_id = state.instances.empty() ? 0 : state.instances.back().id;
+  Instance& it = state.instances.emplace_back();
+  transfer_instance(reader, it);
+  require(last_id < it.id && it.id < state.next_id, "id");
+  require(it.scale.x > 0 && it.scale.y > 0, "scale");
+  require(it.image >= 0 && it.image < look_of(it.sprite).images && it.image_speed >= 0, "image");
+  require(it.tint <= colour::white && it.alpha >= 0 && it.alpha <= 1, "tint or alpha");
+  require(it.placement >= Instance::not_placed && it.placement < std::ssize(room.placements), "placement");
+}
+
+State read_state(Reader& reader, const Rooms& rooms) {
+  State state;
+  reader.take_line();  // The version, which is verified.
+  state.room = read_room(reader, rooms);
+  transfer_globals(reader, state);
+  require(state.next_id > 0, "next_id");
+  require(state.background >= 1 && state.background <= background_count, "background");
+  while (!reader.at_end()) read_instance(reader, state, rooms[state.room]);
+  return state;
+}
+
+}  // namespace
+
+std::string with_checksum(std::string lines) {
+  lines += checksum_line(lines);
+  return lines;
+}
+
+std::string encode_slot(const State& state, const Rooms& rooms) {
+  Writer writer;
+  append(writer.text, signature, version, "\n", room_line(rooms[state.room]), "\n");
+  transfer_globals(writer, state);
+  for (const Instance& instance : state.instances) transfer_instance(writer, instance);
+  return with_checksum(std::move(writer.text));
+}
+
+State decode_slot(std::string_view text, const Rooms& rooms) {
+  Reader reader(verified_lines(text));
+  return in_place([&] { return "line " + std::to_string(reader.line_number()); },
+                  [&] { return read_state(reader, rooms); });
+}
+
+}  // namespace zorvel

@@ -1,0 +1,106 @@
+#include "platform/backgrounds.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "world/state.hpp"
+
+namespace zorvel {
+namespace {
+
+/// Each is a square that fills the view at any angle.
+constexpr double side = 1480;
+
+struct Plane {
+  std::string_view layer;
+  double parallax;  ///< Its share of the level's speed.
+};
+constexpr Plane planes[] = {{"sky", 0}, {"far", 0.05}, {"near", 0.16}};
+
+constexpr std::size_t scenes_kept = 3;
+constexpr double fade_per_frame = 0.2;
+constexpr double finest_density = 1.5;
+
+/// The whole square has twice the pixels of the upright view's band; this takes most of that back.
+constexpr double turning_density = 0.75;
+
+bool turns_view(const Placement& placement) {
+  return range(O_ROTACION_90, O_CONTROL_ROTACION_CONTINUA).contains(placement.kind);
+}
+
+bool is_ready(const std::future<Surface>& delivery) {
+  return delivery.valid() && delivery.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+}  // namespace
+
+Backgrounds::Backgrounds(Canvas& canvas, const std::filesystem::path& folder) : canvas_(canvas) {
+  for (int number = 1; number <= background_count; ++number) {
+    const Drawing& drawing = drawings_.emplace_back(folder / ((number < 10 ? "0" : "") + std::to_string(number) + ".svg"));
+    for (const Plane& plane : planes) drawing.require(plane.layer);
+  }
+}
+
+void Backgrounds::prepare(const Room& room) {
+  const bool turns = std::ranges::any_of(room.placements, turns_view);
+  wanted_.height = turns ? side : view_size.height;
+  wanted_.density = std::min(canvas_.scale(), finest_density) * (turns ? turning_density : 1);
+}
+
+void Backgrounds::advance(int number) {
+  wanted_.number = number;
+  if (std::ranges::all_of(deliveries_, is_ready)) take_delivery();
+  if (!bring_to_front(wanted_) && !deliveries_.front().valid()) start_making(wanted_);
+  faded_in_ = std::min(1.0, faded_in_ + fade_per_frame);
+}
+
+void Backgrounds::cut_to(int number) {
+  wanted_.number = number;
+  while (!bring_to_front(wanted_)) {
+    if (!deliveries_.front().valid()) start_making(wanted_);
+    take_delivery();
+  }
+  faded_in_ = 1;
+}
+
+bool Backgrounds::bring_to_front(const Order& order) {
+  const auto scene = std::ranges::find(scenes_, order, &Scene::order);
+  if (scene == scenes_.end()) return false;
+  if (scene != scenes_.begin()) faded_in_ = 0;
+  scenes_.splice(scenes_.begin(), scenes_, scene);
+  return true;
+}
+
+void Backgrounds::start_making(const Order& order) {
+  if (scenes_.size() == scenes_kept) scenes_.pop_back();
+  being_made_ = order;
+  const Drawing& drawing = drawings_[static_cast<std::size_t>(order.number - 1)];
+  const Box band = Box::around({side / 2, side / 2}, {side, order.height});
+  for (std::size_t i = 0; i < layer_count; ++i) {
+    deliveries_[i] =
+        std::async(std::launch::async, &Drawing::rasterise, &drawing, planes[i].layer, band, order.density);
+  }
+}
+
+void Backgrounds::take_delivery() {
+  Scene& scene = scenes_.emplace_back();
+  scene.order = being_made_;
+  for (std::size_t i = 0; i < layer_count; ++i) scene.layers[i] = canvas_.upload(*deliveries_[i].get());
+}
+
+void Backgrounds::draw(double scrolled) {
+  if (faded_in_ < 1 && scenes_.size() > 1) draw(*std::next(scenes_.begin()), scrolled, 1);
+  if (!scenes_.empty()) draw(scenes_.front(), scrolled, faded_in_);
+}
+
+void Backgrounds::draw(const Scene& scene, double scrolled, double alpha) {
+  for (std::size_t i = 0; i < layer_count; ++i) {
+    // A pixel more than the view is high, so that rounding leaves no line along an edge.
+    Box place = Box::around(view_centre, {side, scene.order.height + 1});
+    place.left -= std::fmod(scrolled * planes[i].parallax, side);
+    canvas_.draw_tiled(scene.layers[i].get(), place, {side, place.bottom - place.top},
+                       {.alpha = alpha, .snaps = false});
+  }
+}
+
+}  // namespace zorvel

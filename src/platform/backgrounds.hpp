@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <future>
+#include <list>
+#include <vector>
+
+#include "platform/canvas.hpp"
+#include "platform/drawing.hpp"
+#include "world/room.hpp"
+
+namespace zorvel {
+
+/// The twelve backgrounds. One takes several frames to rasterise and many megabytes to keep, so a
+/// thread makes it when it is asked for, it fades in when it is ready, and only the last few are kept.
+class Backgrounds {
+ public:
+  Backgrounds(Canvas& canvas, const std::filesystem::path& folder);
+
+  /// Fits what is made from now on to the room and to the canvas's present scale.
+  void prepare(const Room& room);
+
+  /// Moves on by a frame, toward showing background `number`.
+  void advance(int number);
+  /// Shows it at once, waiting for it if need be.
+  void cut_to(int number);
+
+  void draw(double scrolled);
+
+ private:
+  static constexpr std::size_t layer_count = 3;
+
+  struct Order {
+    int number = 0;
+    double height = 0;  ///< Of the band across the middle that is made.
+    double density = 0;
+
+    bool operator==(const Order&) const = default;
+  };
+  struct Scene {
+    Order order;
+    std::array<Texture, layer_count> layers;
+  };
+
+  bool bring_to_front(const Order& order);
+  void start_making(const Order& order);
+  void take_delivery();
+  void draw(const Scene& scene, double scrolled, double alpha);
+
+  Canvas& canvas_;
+  std::vector<Drawing> drawings_;
+  Order wanted_;
+  std::list<Scene> scenes_;  ///< The one shown, the one that it fades in over, and older ones.
+  double faded_in_ = 1;
+  Order being_made_;
+  std::array<std::future<Surface>, layer_count> deliveries_;
+};
+
+}  // namespace zorvel

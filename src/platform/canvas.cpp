@@ -1,0 +1,112 @@
+#include "platform/canvas.hpp"
+
+#include <array>
+
+namespace zorvel {
+namespace {
+
+constexpr double frame_corner = 24;
+
+/// Half a pixel, and a little: an edge that lies just between two pixels must fall the same way for
+/// both its neighbours, whatever their rounding errors.
+constexpr double rounding = 0.5 + 1.0 / 1024 / 3;
+
+/// Where a frame is cut along one axis.
+std::array<double, 4> cuts(double start, double end, double corner) {
+  const double kept = std::min(corner, (end - start) / 2);
+  return {start, start + kept, end - kept, end};
+}
+
+/// The near edge of the first cell that reaches into sight.
+double first_cell(double start, double sight, double cell) {
+  return start + std::max(0.0, std::floor((sight - start) / cell)) * cell;
+}
+
+}  // namespace
+
+SDL_Color to_sdl(Colour colour, double alpha) {
+  return {static_cast<Uint8>(colour), static_cast<Uint8>(colour >> 8U), static_cast<Uint8>(colour >> 16U),
+          static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
+}
+
+Canvas::Canvas(SDL_Renderer& renderer) : renderer_(renderer) {
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+  begin();
+}
+
+void Canvas::begin() {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(&renderer_, &width, &height);
+  letterbox_ = Letterbox({static_cast<double>(width), static_cast<double>(height)});
+  const Box frame = letterbox_.frame();
+  centre_ = {std::floor((frame.left + frame.right) / 2), std::floor((frame.top + frame.bottom) / 2)};
+
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(&renderer_);
+  const SDL_Rect clip{static_cast<int>(frame.left), static_cast<int>(frame.top),
+                      static_cast<int>(frame.right - frame.left), static_cast<int>(frame.bottom - frame.top)};
+  SDL_RenderSetClipRect(&renderer_, &clip);
+  turn(0);
+}
+
+void Canvas::turn(double degrees) {
+  turn_ = Turn(degrees);
+  in_sight_ = turn_.in_sight();
+}
+
+Texture Canvas::upload(SDL_Surface& surface) {
+  Texture texture(needed_to("make a texture", SDL_CreateTextureFromSurface(&renderer_, &surface)));
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+/// Snapping comes before the turn, so neighbours share their corners at any angle.
+SDL_FPoint Canvas::to_output(Vec place, bool snaps) const {
+  Vec way = (place - view_centre) * scale();
+  if (snaps) way = {std::floor(way.x + rounding), std::floor(way.y + rounding)};
+  const Vec point = centre_ + turn_.apply(way);
+  return {static_cast<float>(point.x), static_cast<float>(point.y)};
+}
+
+void Canvas::draw(SDL_Texture* texture, const Box& place, const Paint& paint, const Box& part) {
+  if (!place.overlaps(in_sight_)) return;
+  const SDL_Color tint = to_sdl(paint.tint, paint.alpha);
+  const auto corner = [&](double Box::*x, double Box::*y) {
+    return SDL_Vertex{to_output({place.*x, place.*y}, paint.snaps),
+                      tint,
+                      {static_cast<float>(part.*x), static_cast<float>(part.*y)}};
+  };
+  const SDL_Vertex corners[] = {corner(&Box::left, &Box::top), corner(&Box::right, &Box::top),
+                                corner(&Box::right, &Box::bottom), corner(&Box::left, &Box::bottom)};
+  constexpr int triangles[] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(&renderer_, texture, corners, std::size(corners), triangles, std::size(triangles));
+}
+
+void Canvas::draw_tiled(SDL_Texture* texture, const Box& place, Size cell, const Paint& paint) {
+  const Vec first{first_cell(place.left, in_sight_.left, cell.width),
+                  first_cell(place.top, in_sight_.top, cell.height)};
+  const Vec end{std::min(place.right, in_sight_.right), std::min(place.bottom, in_sight_.bottom)};
+  for (Vec at = first; at.y < end.y; at.y += cell.height) {
+    for (at.x = first.x; at.x < end.x; at.x += cell.width) {
+      const Vec cut{std::min(cell.width, place.right - at.x), std::min(cell.height, place.bottom - at.y)};
+      draw(texture, {at.x, at.y, at.x + cut.x, at.y + cut.y}, paint,
+           {0, 0, cut.x / cell.width, cut.y / cell.height});
+    }
+  }
+}
+
+void Canvas::draw_framed(SDL_Texture* texture, const Box& place, Size size, const Paint& paint) {
+  const auto x = cuts(place.left, place.right, frame_corner);
+  const auto y = cuts(place.top, place.bottom, frame_corner);
+  const auto u = cuts(0, 1, frame_corner / size.width);
+  const auto v = cuts(0, 1, frame_corner / size.height);
+  for (std::size_t row = 0; row < 3; ++row) {
+    for (std::size_t column = 0; column < 3; ++column) {
+      draw(texture, {x[column], y[row], x[column + 1], y[row + 1]}, paint,
+           {u[column], v[row], u[column + 1], v[row + 1]});
+    }
+  }
+}
+
+}  // namespace zorvel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/sdl.hpp"
+#include "platform/viewport.hpp"
+#include "world/colours.hpp"
+
+namespace zorvel {
+
+/// The colour of outlines in all the art.
+inline constexpr Colour ink = rgb(0x17, 0x12, 0x2b);
+
+inline constexpr Box whole_view = Box::around(view_centre, view_size);
+inline constexpr Box whole_texture{0, 0, 1, 1};
+
+/// How a texture is laid on.
+struct Paint {
+  Colour tint = colour::white;
+  double alpha = 1;
+  /// Puts the edges on whole pixels, which keeps a picture sharp and leaves no seam between
+  /// neighbours. What creeps along slowly looks better without.
+  bool snaps = true;
+};
+
+SDL_Color to_sdl(Colour colour, double alpha = 1);
+
+/// Lays textures on the letterboxed, turned view. Places are in room coordinates.
+class Canvas {
+ public:
+  /// The renderer must outlive the Canvas and every texture that it makes.
+  explicit Canvas(SDL_Renderer& renderer);
+
+  /// Clears the output, and fits the view into the size that it has now.
+  void begin();
+  void turn(double degrees);
+
+  double scale() const { return letterbox_.scale(); }
+  const Box& in_sight() const { return in_sight_; }
+
+  Texture upload(SDL_Surface& surface);
+
+  /// `part` is in shares of the texture's size. Without a texture the place is filled with the tint.
+  void draw(SDL_Texture* texture, const Box& place, const Paint& paint = {}, const Box& part = whole_texture);
+  /// Repeats the texture from the place's top-left corner, as far as it is in sight.
+  void draw_tiled(SDL_Texture* texture, const Box& place, Size cell, const Paint& paint);
+  /// Stretches all of a picture of `size` but its corners.
+  void draw_framed(SDL_Texture* texture, const Box& place, Size size, const Paint& paint);
+
+ private:
+  SDL_FPoint to_output(Vec place, bool snaps) const;
+
+  SDL_Renderer& renderer_;
+  Letterbox letterbox_{view_size};
+  Vec centre_;  ///< Of the view, in whole output pixels.
+  Turn turn_;
+  Box in_sight_ = whole_view;
+};
+
+}  // namespace zorvel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/sdl.hpp"
+#include "world/geometry.hpp"
+
+namespace zorvel {
+
+/// An SVG file as tools/art writes it: a header, the gradients, and one line for each layer.
+class Drawing {
+ public:
+  /// Throws FileError if the file is missing or damaged.
+  explicit Drawing(const std::filesystem::path& file);
+
+  bool has(std::string_view layer) const { return layers_.contains(layer); }
+  /// Throws FileError if the layer is not there.
+  void require(std::string_view layer) const;
+
+  /// The `part` of one layer, at about `density` pixels to a unit. Any thread may call it.
+  Surface rasterise(std::string_view layer, const Box& part, double density) const;
+
+ private:
+  std::filesystem::path file_;
+  std::string gradients_;
+  std::map<std::string, std::string, std::less<>> layers_;
+};
+
+/// The `part` of some SVG shapes. It fills a whole number of pixels exactly, so that tiles meet
+/// without a faint edge. Null on failure.
+Surface rasterise(std::string_view shapes, const Box& part, double density);
+
+constexpr Box box_of(Size size) { return {0, 0, size.width, size.height}; }
+
+}  // namespace zorvel

@@ -1,0 +1,186 @@
+#include "platform/painter.hpp"
+
+#include <algorithm>
+
+#include "world/groups.hpp"
+
+namespace zorvel {
+namespace {
+
+constexpr Colour gold = rgb(0xff, 0xcf, 0x3f);
+constexpr Colour aqua = rgb(0x3f, 0xe0, 0xf0);
+
+/// What sets the look of some kinds apart from their sprite's.
+struct Manner {
+  KindSet kinds;
+  Colour dye = colour::white;  ///< For kinds that share light sprites.
+  Kind only_with = no_kind;
+  double fades_over = 0;  ///< Pixels from where it began.
+  bool lights_up = false;
+};
+
+constexpr Manner manners[] = {
+    {.kinds = {O_WAVE, O_MINI_WAVE}, .dye = gold},
+    {.kinds = {O_ANTIWAVE, O_MINI_ANTIWAVE}, .dye = aqua},
+    {.kinds = {O_EYES_TOUCH_ABAJO, O_EYES_TOUCH_ARRIBA}, .only_with = O_EYES},
+    {.kinds = trails, .fades_over = 280},
+    {.kinds = KindSet{object288, object291} | range(object303, O_BOTON_SALA), .lights_up = true},
+};
+
+const Manner& manner_of(Kind kind) {
+  static constexpr Manner plain{};
+  const auto* found = std::ranges::find_if(manners, [&](const Manner& each) { return each.kinds.contains(kind); });
+  return found == std::end(manners) ? plain : *found;
+}
+
+/// From 1 where it began, down to 0.
+double freshness(const Figure& figure, Vec place, double fades_over) {
+  if (fades_over == 0) return 1;
+  return figure.birthplace ? 1 - (place - *figure.birthplace).length() / fades_over : 0;
+}
+
+Box picture_box(Sprite sprite, Vec centre, Vec scale) {
+  const Size size = look_of(sprite).size;
+  return Box::around(centre, {size.width * scale.x, size.height * scale.y});
+}
+
+Depth depth_of(const Figure* figure) { return look_of(figure->sprite).depth; }
+
+bool is_cut(const Event& event) {
+  return std::holds_alternative<event::RoomStarted>(event) || std::holds_alternative<event::Loaded>(event);
+}
+
+constexpr std::string_view advert_layer = "image-0";
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer& renderer, const std::filesystem::path& assets)
+    : canvas_(renderer),
+      sprites_(canvas_, assets / "sprites"),
+      backgrounds_(canvas_, assets / "backgrounds"),
+      lettering_(canvas_),
+      particles_(canvas_),
+      advert_drawing_(assets / "screens/advert.svg") {
+  advert_drawing_.require(advert_layer);
+}
+
+void Painter::watch(const World& world) {
+  const bool cut = std::ranges::any_of(world.events(), is_cut);
+  if (room_ != &world.room()) {
+    room_ = &world.room();
+    prepare();
+  }
+  snapshot_ = cut ? Snapshot(world) : Snapshot(world, snapshot_);
+  back_to_front_.clear();
+  for (const Figure& figure : snapshot_.figures) back_to_front_.push_back(&figure);
+  std::ranges::stable_sort(back_to_front_, {}, depth_of);
+
+  for (const Event& event : world.events()) {
+    if (const auto* effect = std::get_if<event::ShowEffect>(&event)) particles_.add(*effect);
+    if (is_cut(event)) particles_.clear();
+  }
+  particles_.advance();
+  sprites_.tidy();
+  if (cut) {
+    backgrounds_.cut_to(snapshot_.background);
+  } else {
+    backgrounds_.advance(snapshot_.background);
+  }
+}
+
+void Painter::prepare() {
+  prepared_scale_ = canvas_.scale();
+  backgrounds_.prepare(*room_);
+  sprites_.prepare(*room_);
+  lettering_.forget();
+  advert_.reset();
+}
+
+void Painter::draw(double progress, Vec pointer) {
+  canvas_.begin();
+  if (canvas_.scale() != prepared_scale_) prepare();
+  const double angle = snapshot_.view_angle.at(progress);
+  const Vec pointer_in_room = Turn(angle).to_room(pointer);
+  canvas_.turn(angle);
+  backgrounds_.draw(snapshot_.scrolled.at(progress));
+
+  // Effects "below" go under all that takes part in play, but not under the walls behind it.
+  const auto play = std::ranges::lower_bound(back_to_front_, Depth::trail, {}, depth_of);
+  const auto draw_each = [&](const Figure* figure) { draw_figure(*figure, progress, pointer_in_room); };
+  std::for_each(back_to_front_.begin(), play, draw_each);
+  particles_.draw(Layer::below, progress);
+  std::for_each(play, back_to_front_.end(), draw_each);
+  particles_.draw(Layer::above, progress);
+  canvas_.turn(0);
+}
+
+void Painter::draw_figure(const Figure& figure, double progress, Vec pointer) {
+  const Vec centre = figure.place.at(progress);
+  const Box place = picture_box(figure.sprite, centre, figure.scale);
+  if (!place.overlaps(canvas_.in_sight())) return;
+  const Manner& manner = manner_of(figure.kind);
+  if (manner.only_with != no_kind && !snapshot_.kinds.contains(manner.only_with)) return;
+  const double fresh = freshness(figure, centre, manner.fades_over);
+  if (fresh <= 0) return;
+
+  const Paint paint{.tint = figure.tint == colour::white ? manner.dye : figure.tint, .alpha = figure.alpha * fresh};
+  draw_sprite(figure.sprite, figure.image, centre, figure.scale * (0.4 + 0.6 * fresh), paint);
+  if (manner.lights_up && place.contains(pointer)) {
+    SDL_Texture* face = sprites_.layers(figure.sprite, figure.image, figure.scale).image;
+    SDL_SetTextureBlendMode(face, SDL_BLENDMODE_ADD);
+    canvas_.draw_framed(face, place, look_of(figure.sprite).size, {.alpha = 0.4});
+    SDL_SetTextureBlendMode(face, SDL_BLENDMODE_BLEND);
+  }
+  draw_label(figure.label, place, paint.alpha);
+}
+
+void Painter::draw_sprite(Sprite sprite, int image, Vec centre, Vec scale, const Paint& paint) {
+  const Look& look = look_of(sprite);
+  const Box place = picture_box(sprite, centre, scale);
+  const auto lay = [&](SDL_Texture* texture, const Paint& coat) {
+    switch (look.fill) {
+      case Fill::stretch:
+        return canvas_.draw(texture, place, coat);
+      case Fill::repeat:
+        return canvas_.draw_tiled(texture, place, look.size, coat);
+      case Fill::frame:
+        return canvas_.draw_framed(texture, place, look.size, coat);
+    }
+  };
+  const SpriteStore::Layers layers = sprites_.layers(sprite, image, scale);
+  lay(layers.image, paint);
+  if (layers.trim) lay(layers.trim, {.alpha = paint.alpha});
+}
+
+void Painter::draw_label(std::string_view text, const Box& place, double alpha) {
+  // Buttons and boards have a lip along the bottom, so their face lies a little high.
+  const Box face{place.left + 18, place.top + 10, place.right - 18, place.bottom - 15};
+  lettering_.write(text, face, Lettering::usual_size, {.alpha = alpha});
+}
+
+void Painter::dim() { canvas_.draw(nullptr, whole_view, {.tint = ink, .alpha = 0.65}); }
+
+void Painter::draw_message(std::string_view text) {
+  dim();
+  // The panel lets the room show through; twice over it hardly does.
+  for (int coat = 0; coat < 2; ++coat) draw_sprite(sprite_of(O_VACIO_30), 0, view_centre, {3.2, 2.2});
+  lettering_.write(text, Box::around(view_centre - Vec{0, 44}, {680, 110}), 46);
+  const Vec button = view_centre + Vec{0, 70};
+  draw_sprite(sprite_of(object288), 0, button, {1, 1});
+  draw_label("OK", picture_box(sprite_of(object288), button, {1, 1}));
+}
+
+void Painter::draw_advert() {
+  if (!advert_) {
+    advert_ = canvas_.upload(*advert_drawing_.rasterise(advert_layer, box_of(view_size), canvas_.scale()));
+  }
+  canvas_.draw(advert_.get(), whole_view);
+  lettering_.write("Click or press a key", {1000, 676, 1270, 712}, 22);
+}
+
+void Painter::draw_pause() {
+  dim();
+  lettering_.write("Paused", whole_view, 72);
+}
+
+}  // namespace zorvel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "platform/backgrounds.hpp"
+#include "platform/canvas.hpp"
+#include "platform/lettering.hpp"
+#include "platform/particles.hpp"
+#include "platform/snapshot.hpp"
+#include "platform/sprite_store.hpp"
+
+namespace zorvel {
+
+/// Draws the game with any SDL renderer, a window's or one that fills a surface. It never presents.
+class Painter {
+ public:
+  /// The renderer must outlive the Painter. Throws FileError if a picture is missing or damaged.
+  Painter(SDL_Renderer& renderer, const std::filesystem::path& assets);
+
+  /// Takes in the world as a frame, or the game's start, has left it. Its rooms must outlive the Painter.
+  void watch(const World& world);
+
+  /// The room, `progress` (0 to 1) of the way through the frame last watched. Buttons light up under
+  /// the `pointer`, which is in view coordinates.
+  void draw(double progress, Vec pointer);
+
+  // These go over the room.
+  void draw_message(std::string_view text);
+  void draw_advert();
+  void draw_pause();
+
+ private:
+  void prepare();
+  void draw_figure(const Figure& figure, double progress, Vec pointer);
+  void draw_sprite(Sprite sprite, int image, Vec centre, Vec scale, const Paint& paint = {});
+  void draw_label(std::string_view text, const Box& place, double alpha = 1);
+  void dim();
+
+  Canvas canvas_;
+  SpriteStore sprites_;
+  Backgrounds backgrounds_;
+  Lettering lettering_;
+  Particles particles_;
+  Drawing advert_drawing_;
+  Texture advert_;
+
+  const Room* room_ = nullptr;
+  double prepared_scale_ = 0;
+  Snapshot snapshot_;
+  std::vector<const Figure*> back_to_front_;
+};
+
+}  // namespace zorvel

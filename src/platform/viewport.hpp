@@ -1,0 +1,41 @@
+#pragma once
+
+#include "world/geometry.hpp"
+
+namespace zorvel {
+
+/// The view, as large as fits into the middle of a window.
+class Letterbox {
+ public:
+  explicit Letterbox(Size window);
+
+  /// Window pixels to a room pixel.
+  double scale() const { return scale_; }
+  /// In whole window pixels.
+  Box frame() const;
+  Vec to_view(Vec in_window) const { return (in_window - corner_) / scale_; }
+
+ private:
+  double scale_;
+  Vec corner_;
+};
+
+/// The turn of the view about its centre. As the view turns counterclockwise, the room seems to
+/// turn clockwise.
+class Turn {
+ public:
+  explicit Turn(double degrees = 0) : x_axis_(velocity(-degrees, 1)) {}
+
+  /// Turns a distance in the room into one in the view.
+  Vec apply(Vec way) const {
+    return {way.x * x_axis_.x - way.y * x_axis_.y, way.x * x_axis_.y + way.y * x_axis_.x};
+  }
+  Vec to_room(Vec in_view) const;
+  /// The smallest box of the room that holds all that the view shows.
+  Box in_sight() const;
+
+ private:
+  Vec x_axis_;  ///< The room's, as the view shows it.
+};
+
+}  // namespace zorvel
