@@ -12,6 +12,9 @@
 
 namespace zorvel {
 
+/// How long recorded input is played without --frames.
+inline constexpr std::int64_t default_frames = 300;
+
 /// The options that the game and its replay share.
 struct Options {
   std::optional<std::string> room;

@@ -14,8 +14,6 @@
 namespace zorvel {
 namespace {
 
-constexpr std::int64_t default_frames = 300;
-
 /// One number, or two with a dash between them. Numbers that are no kind's select nothing.
 KindSet parse_kind_range(std::string_view text) {
   const std::size_t dash = text.find('-');

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "files/text.hpp"
 #include "world/state.hpp"
 
 namespace zorvel {
@@ -36,7 +37,9 @@ bool is_ready(const std::future<Surface>& delivery) {
 
 Backgrounds::Backgrounds(Canvas& canvas, const std::filesystem::path& folder) : canvas_(canvas) {
   for (int number = 1; number <= background_count; ++number) {
-    const Drawing& drawing = drawings_.emplace_back(folder / ((number < 10 ? "0" : "") + std::to_string(number) + ".svg"));
+    std::string name;
+    append(name, number / 10, number % 10, ".svg");
+    const Drawing& drawing = drawings_.emplace_back(folder / name);
     for (const Plane& plane : planes) drawing.require(plane.layer);
   }
 }

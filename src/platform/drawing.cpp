@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <sstream>
 
-#include "files/file.hpp"
+#include "files/error.hpp"
+#include "files/paths.hpp"
 
 namespace zorvel {
 namespace {

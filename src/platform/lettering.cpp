@@ -36,7 +36,8 @@ Lettering::Library::Library() {
 }
 
 Lettering::Lettering(Canvas& canvas)
-    : canvas_(canvas), font_(needed_to("read the font " ZORVEL_FONT, TTF_OpenFont(ZORVEL_FONT, measuring_size))) {}
+    : canvas_(canvas),
+      font_(needed_to("read the font " ZORVEL_FONT, TTF_OpenFont(ZORVEL_FONT, measuring_size))) {}
 
 void Lettering::write(std::string_view text, const Box& place, double largest, const Paint& paint) {
   const Size room{place.right - place.left, place.bottom - place.top};
@@ -56,16 +57,18 @@ Lettering::Text Lettering::set(const std::string& text, Size room, double larges
   const std::vector<std::string> lines = lines_of(text);
   use_size(measuring_size);
   const Size measured = measure(font_.get(), lines);
-  const double fitting = measuring_size * std::min(room.width / measured.width, room.height / measured.height);
+  const double fitting =
+      measuring_size * std::min(room.width / measured.width, room.height / measured.height);
   const double pixels = std::min(fitting, largest) * canvas_.scale();
   use_size(pixels);
 
   const int outline = static_cast<int>(std::ceil(pixels * outline_share));
   const int line_height = TTF_FontHeight(font_.get());
   const Size block = measure(font_.get(), lines);
-  const Surface sheet(needed_to("make room for a text",
-      SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(block.width) + 2 * outline,
-                                     static_cast<int>(block.height) + 2 * outline, 32, SDL_PIXELFORMAT_ARGB8888)));
+  const Surface sheet(needed_to(
+      "make room for a text", SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(block.width) + 2 * outline,
+                                                             static_cast<int>(block.height) + 2 * outline, 32,
+                                                             SDL_PIXELFORMAT_ARGB8888)));
   for (const auto& [colour, swell] : {std::pair{ink, outline}, std::pair{paper, 0}}) {
     TTF_SetFontOutline(font_.get(), swell);
     int top = outline - swell;

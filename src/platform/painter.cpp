@@ -29,7 +29,8 @@ constexpr Manner manners[] = {
 
 const Manner& manner_of(Kind kind) {
   static constexpr Manner plain{};
-  const auto* found = std::ranges::find_if(manners, [&](const Manner& each) { return each.kinds.contains(kind); });
+  const auto* found =
+      std::ranges::find_if(manners, [&](const Manner& each) { return each.kinds.contains(kind); });
   return found == std::end(manners) ? plain : *found;
 }
 
@@ -123,7 +124,8 @@ void Painter::draw_figure(const Figure& figure, double progress, Vec pointer) {
   const double fresh = freshness(figure, centre, manner.fades_over);
   if (fresh <= 0) return;
 
-  const Paint paint{.tint = figure.tint == colour::white ? manner.dye : figure.tint, .alpha = figure.alpha * fresh};
+  const Paint paint{.tint = figure.tint == colour::white ? manner.dye : figure.tint,
+                    .alpha = figure.alpha * fresh};
   draw_sprite(figure.sprite, figure.image, centre, figure.scale * (0.4 + 0.6 * fresh), paint);
   if (manner.lights_up && place.contains(pointer)) {
     SDL_Texture* face = sprites_.layers(figure.sprite, figure.image, figure.scale).image;

@@ -21,7 +21,8 @@ bool is_soft(const Look& look) { return look.depth <= Depth::glow; }
 
 int magnification(const Look& look, Vec scale) {
   if (look.fill != Fill::stretch || is_soft(look)) return 1;
-  return static_cast<int>(std::clamp(std::ceil(std::max(scale.x, scale.y) - 0.1), 1.0, greatest_magnification));
+  return static_cast<int>(
+      std::clamp(std::ceil(std::max(scale.x, scale.y) - 0.1), 1.0, greatest_magnification));
 }
 
 }  // namespace

@@ -67,7 +67,6 @@ Attempt Review::play(const Run& run) const {
     const auto frame = static_cast<std::size_t>(attempt.frames);
     world.run_frame(frame < run.size() ? run[frame] : run.empty() ? Input{} : run.back());
     attempt.forms = attempt.forms | kinds_in_view(world, player_forms);
-    attempt.seen = attempt.seen | kinds_in_view(world, range(C_BALL, no_kind));
     attempt.outcome = outcome_of(world);
   }
   attempt.map_x = map_x(world);

@@ -18,7 +18,6 @@ struct Attempt {
   double map_x = 0;
   KindSet forms;  ///< That the player has been.
   KindSet met;    ///< That a form has touched.
-  KindSet seen;   ///< That were ever near the view.
 };
 
 class Review {

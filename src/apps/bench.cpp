@@ -1,0 +1,115 @@
+// zorvel-bench: what a frame and a picture cost. Only ratios within one run mean anything.
+
+#include <benchmark/benchmark.h>
+
+#include "files/paths.hpp"
+#include "files/rooms.hpp"
+#include "flow/game.hpp"
+#include "platform/painter.hpp"
+#include "rulebook/rulebook.hpp"
+
+namespace zorvel {
+namespace {
+
+constexpr Vec ball_place{400, 573};
+
+/// Each block of floor has one of these above it, out of the ball's way.
+constexpr Kind furniture[] = {O_DECO_BASICO_01, O_ENEMIGO_04, O_PEX_01,     O_VACIO_27,  O_DECO_RARO_01,
+                              O_ENEMIGO_01,     O_ORBE_AZUL,  O_FONDO_ROJO, O_BLOQUE_01, O_DECO_OSCURO_01};
+
+/// So many that the ball never comes to the end of the smallest level's floor.
+constexpr int frames_per_run = 2000;
+
+Rooms long_level(std::int64_t instances) {
+  Room room{.placements = {{O_BALL, ball_place}, {O_LIMITE, {-237, 360}, {1, 100}}}};
+  for (std::size_t i = 0; std::ssize(room.placements) < instances; ++i) {
+    const double x = 60 * static_cast<double>(i);
+    room.placements.push_back({O_PISO_01, {x, 630}});
+    room.placements.push_back({furniture[i % std::size(furniture)], {x, 200}});
+  }
+  return {room};
+}
+
+/// The yardstick: as many boxes, each moved and tested against one.
+void bare_loop(benchmark::State& state) {
+  struct Mover {
+    Vec position, speed;
+    Size size;
+  };
+  const Rooms rooms = long_level(state.range(0));
+  std::vector<Mover> movers;
+  for (const Placement& each : rooms[0].placements) {
+    movers.push_back({each.position, {-15, 0}, look_of(each.kind).shape});
+  }
+  const Box ball = Box::around(ball_place, look_of(O_BALL).shape);
+  while (state.KeepRunning()) {
+    int touching = 0;
+    for (Mover& mover : movers) {
+      mover.position = mover.position + mover.speed;
+      touching += Box::around(mover.position, mover.size).overlaps(ball);
+    }
+    benchmark::DoNotOptimize(touching);
+  }
+}
+
+void run_frames(benchmark::State& state, const Rooms& rooms) {
+  SaveSlot slot;
+  Game game(rulebook(), rooms, slot, 0, 0);
+  while (state.KeepRunning()) game.run_frame({});
+  if (game.world().state().globals.deaths != 0) state.SkipWithError("the ball died");
+}
+
+void frame(benchmark::State& state) { run_frames(state, long_level(state.range(0))); }
+
+void frame_on_speed_portal(benchmark::State& state) {
+  Rooms rooms = long_level(state.range(0));
+  rooms[0].placements.push_back({O_VELOCIDAD_X1, ball_place, {frames_per_run, 1}});
+  run_frames(state, rooms);
+}
+
+void picture(benchmark::State& state) {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888));
+  const Renderer renderer(needed_to("draw", SDL_CreateSoftwareRenderer(surface.get())));
+  const Rooms rooms = long_level(state.range(0));
+  SaveSlot slot;
+  Game game(rulebook(), rooms, slot, 0, 0);
+  Painter painter(*renderer, data_root() / "assets");
+  const auto draw = [&] {
+    painter.watch(game.world());
+    painter.draw(1, {});
+    SDL_RenderFlush(renderer.get());
+  };
+  draw();
+  game.run_frame({});
+  while (state.KeepRunning()) draw();
+}
+
+std::size_t largest(const Rooms& rooms) {
+  const auto size = [](const Room& room) { return room.placements.size(); };
+  return static_cast<std::size_t>(std::ranges::max_element(rooms, {}, size) - rooms.begin());
+}
+
+void restart(benchmark::State& state) {
+  const Rooms rooms = load_rooms();
+  World world(rulebook(), rooms, 0);
+  while (state.KeepRunning()) world.start_room(largest(rooms));
+}
+
+void save_and_load(benchmark::State& state) {
+  const Rooms rooms = load_rooms();
+  World world(rulebook(), rooms, 0);
+  world.start_room(largest(rooms));
+  while (state.KeepRunning()) world.restore(State(world.state()));
+}
+
+BENCHMARK(bare_loop)->Arg(10'000)->Arg(100'000)->Iterations(frames_per_run);
+BENCHMARK(frame)->Arg(10'000)->Arg(100'000)->Iterations(frames_per_run);
+BENCHMARK(frame_on_speed_portal)->Arg(10'000)->Arg(100'000)->Iterations(frames_per_run);
+BENCHMARK(picture)->Arg(1'000)->Arg(100'000);
+BENCHMARK(restart);
+BENCHMARK(save_and_load);
+
+}  // namespace
+}  // namespace zorvel
+
+BENCHMARK_MAIN();

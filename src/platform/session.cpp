@@ -1,0 +1,179 @@
+#include "platform/session.hpp"
+
+#include "platform/input_queue.hpp"
+#include "platform/jukebox.hpp"
+#include "platform/painter.hpp"
+#include "platform/services.hpp"
+#include "platform/window.hpp"
+
+namespace zorvel {
+namespace {
+
+/// Time for the player to see where a checkpoint has put them.
+constexpr int frames_to_show_checkpoint = 20;
+
+/// Of a dialog in a game that runs by itself.
+constexpr int frames_to_show_dialog = frames_per_second;
+
+using Dialog = std::variant<event::Message, event::ShowAdvert>;
+
+/// Carries input to the game, and its state and events to picture and sound.
+class Session {
+ public:
+  Session(Game& game, const SessionPlan& plan, const std::filesystem::path& assets)
+      : game_(game),
+        plan_(plan),
+        window_(assets / "screens/icon.svg", plan.fullscreen),
+        painter_(window_.renderer(), assets),
+        jukebox_(assets) {}
+
+  void run();
+
+ private:
+  bool is_over() const;
+  bool is_paused() const { return !plan_.last_frame && window_.is_unattended(); }
+  void read_gestures();
+  void change(const gesture::Change& change);
+  void tick();
+  void begin_events();
+  void carry_out_events();
+  void open(const Dialog& dialog);
+  void dismiss();
+  void draw();
+
+  Game& game_;
+  const SessionPlan& plan_;
+  Window window_;
+  Painter painter_;
+  Jukebox jukebox_;
+  Adverts adverts_;
+  InputQueue input_;
+  FrameClock clock_;
+
+  std::int64_t frame_ = 0;
+  std::span<const Event> events_left_;  ///< Of the last frame; a dialog holds up those after it.
+  std::optional<Dialog> dialog_;
+  int frames_to_wait_ = 0;
+  bool in_motion_ = false;  ///< Whether the last tick of the clock ran a frame.
+  bool closed_ = false;
+};
+
+void Session::run() {
+  begin_events();
+  auto before = std::chrono::steady_clock::now();
+  while (!is_over()) {
+    read_gestures();
+    const auto now = std::chrono::steady_clock::now();
+    jukebox_.pause(is_paused());
+    if (is_paused()) {
+      input_.let_go();
+    } else {
+      for (int due = clock_.advance(now - before); due > 0 && !is_over(); --due) tick();
+    }
+    before = now;
+    draw();
+  }
+}
+
+bool Session::is_over() const {
+  return closed_ || (!dialog_ && (game_.has_ended() || frame_ == plan_.last_frame));
+}
+
+void Session::read_gestures() {
+  while (const std::optional<Gesture> gesture = window_.poll()) {
+    std::visit(Overloaded{
+                   [this](gesture::Point point) { input_.point_at(point.at); },
+                   [this](const gesture::Change& each) { change(each); },
+                   [this](gesture::Close) { closed_ = true; },
+               },
+               *gesture);
+  }
+}
+
+/// The press that dismisses a dialog never reaches the queue, which then ignores its release too.
+void Session::change(const gesture::Change& change) {
+  if (dialog_) {
+    if (change.down) dismiss();
+  } else if (change.button && !plan_.script) {
+    input_.change(*change.button, change.down);
+  }
+}
+
+void Session::tick() {
+  in_motion_ = false;
+  if (dialog_) {
+    if (plan_.last_frame && --frames_to_wait_ == 0) dismiss();
+  } else if (frames_to_wait_ > 0) {
+    --frames_to_wait_;
+  } else {
+    ++frame_;
+    const Turn turn(game_.world().state().view_angle);
+    game_.run_frame(plan_.script ? plan_.script->at(frame_) : input_.take(turn));
+    begin_events();
+    in_motion_ = !dialog_;
+  }
+}
+
+void Session::begin_events() {
+  if (plan_.on_frame) plan_.on_frame(frame_);
+  events_left_ = game_.world().events();
+  carry_out_events();
+}
+
+/// Picture and sound take in the frame only after its dialogs, so a message stands over the room
+/// that sent it and not over the one that follows.
+void Session::carry_out_events() {
+  for (; !events_left_.empty() && !dialog_; events_left_ = events_left_.subspan(1)) {
+    std::visit(Overloaded{
+                   [this](event::Message message) { open(message); },
+                   [this](event::LoadAdvert) { adverts_.load(); },
+                   [this](event::ShowAdvert advert) {
+                     if (adverts_.take()) open(advert);
+                   },
+                   [this](event::OpenPage open) { open_page(plan_.settings.address_of(open.page)); },
+                   [this](event::Loaded loaded) {
+                     if (loaded.slot == Slot::practice) frames_to_wait_ = frames_to_show_checkpoint;
+                   },
+                   [](const auto&) {},
+               },
+               events_left_.front());
+  }
+  if (dialog_) return;
+  painter_.watch(game_.world());
+  jukebox_.listen(game_.world());
+}
+
+void Session::open(const Dialog& dialog) {
+  dialog_ = dialog;
+  frames_to_wait_ = frames_to_show_dialog;
+  input_.let_go();
+}
+
+void Session::dismiss() {
+  dialog_.reset();
+  frames_to_wait_ = 0;
+  carry_out_events();
+}
+
+void Session::draw() {
+  const bool points = !dialog_ && !plan_.script;
+  painter_.draw(in_motion_ ? clock_.progress() : 1, points ? input_.pointer() : InputQueue::nowhere);
+  if (dialog_) {
+    std::visit(Overloaded{
+                   [this](event::Message message) { painter_.draw_message(message.text); },
+                   [this](event::ShowAdvert) { painter_.draw_advert(); },
+               },
+               *dialog_);
+  } else if (is_paused()) {
+    painter_.draw_pause();
+  }
+  window_.present();
+}
+
+}  // namespace
+
+void play_in_window(Game& game, const SessionPlan& plan) {
+  Session(game, plan, data_root() / "assets").run();
+}
+
+}  // namespace zorvel

@@ -1,0 +1,131 @@
+#include "platform/window.hpp"
+
+#include <thread>
+#include <utility>
+
+#include "platform/drawing.hpp"
+#include "platform/viewport.hpp"
+
+namespace zorvel {
+namespace {
+
+constexpr Size icon_size{128, 128};
+constexpr int usual_refresh_rate = 60;
+
+constexpr std::pair<SDL_Keycode, Button> keys[] = {
+    {SDLK_BACKSPACE, Button::backspace},
+    {SDLK_LCTRL, Button::control},
+    {SDLK_RCTRL, Button::control},
+    {SDLK_ESCAPE, Button::escape},
+    {SDLK_UP, Button::up},
+    {SDLK_DELETE, Button::del},
+    {SDLK_0, Button::digit0},
+    {SDLK_a, Button::a},
+    {SDLK_s, Button::s},
+};
+
+std::optional<Button> button_of(const SDL_KeyboardEvent& event) {
+  for (const auto& [key, button] : keys) {
+    if (key == event.keysym.sym) return button;
+  }
+  return std::nullopt;
+}
+
+std::optional<Button> button_of(const SDL_MouseButtonEvent& event) {
+  if (event.button == SDL_BUTTON_LEFT) return Button::primary;
+  if (event.button == SDL_BUTTON_RIGHT) return Button::secondary;
+  return std::nullopt;
+}
+
+}  // namespace
+
+Window::Library::Library() {
+  // Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
+  // The user's own SDL_VIDEODRIVER goes before this.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                          SDL_HINT_DEFAULT);
+  // A finger is the primary button.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) fail_to("open a display");
+}
+
+Window::Window(const std::filesystem::path& icon, bool fullscreen) {
+  const Surface icon_picture = Drawing(icon).rasterise("image-0", box_of(icon_size), 1);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_.reset(needed_to(
+      "open a window",
+      SDL_CreateWindow("Zorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       static_cast<int>(view_size.width), static_cast<int>(view_size.height), flags)));
+  // SDL may replace the window to suit the renderer, so it is shown only afterwards.
+  renderer_.reset(
+      needed_to("draw in the window", SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC)));
+  SDL_SetWindowIcon(window_.get(), icon_picture.get());
+  SDL_SetWindowMinimumSize(window_.get(), 320, 180);
+  // Otherwise holding A or S could bring up an input method's accents.
+  SDL_StopTextInput();
+  SDL_ShowWindow(window_.get());
+}
+
+std::optional<Gesture> Window::poll() {
+  std::optional<Gesture> gesture = std::exchange(waiting_, std::nullopt);
+  for (SDL_Event event; !gesture && SDL_PollEvent(&event);) gesture = translate(event);
+  return gesture;
+}
+
+std::optional<Gesture> Window::translate(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return gesture::Close{};
+    case SDL_MOUSEMOTION:
+      return point_at(event.motion.x, event.motion.y);
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      // A finger comes down with no motion before it.
+      waiting_ = gesture::Change{button_of(event.button), event.button.state == SDL_PRESSED};
+      return point_at(event.button.x, event.button.y);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (event.key.repeat) return std::nullopt;
+      return gesture::Change{button_of(event.key), event.key.state == SDL_PRESSED};
+    case SDL_WINDOWEVENT:
+      note(event.window);
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+void Window::note(const SDL_WindowEvent& event) {
+  if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) focus_lost_ = true;
+  if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus_lost_ = false;
+}
+
+/// The pointer comes in the window's own units, which on a dense screen are not its pixels.
+gesture::Point Window::point_at(int x, int y) const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  const Letterbox letterbox({static_cast<double>(width), static_cast<double>(height)});
+  return {letterbox.to_view({static_cast<double>(x), static_cast<double>(y)})};
+}
+
+bool Window::is_unattended() const {
+  return focus_lost_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+Seconds Window::display_period() const {
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+  return Seconds(1.0 / (mode.refresh_rate > 0 ? mode.refresh_rate : usual_refresh_rate));
+}
+
+void Window::present() {
+  SDL_RenderPresent(renderer_.get());
+  // With vsync this time has passed already. It is a little short, so as never to miss a refresh.
+  std::this_thread::sleep_until(last_shown_ + 0.95 * display_period());
+  last_shown_ = std::chrono::steady_clock::now();
+}
+
+}  // namespace zorvel

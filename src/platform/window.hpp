@@ -1,0 +1,65 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <variant>
+
+#include "platform/frame_clock.hpp"
+#include "platform/sdl.hpp"
+#include "world/input.hpp"
+
+namespace zorvel {
+
+/// What the player does at the window.
+namespace gesture {
+
+struct Point {
+  Vec at;  ///< In view coordinates.
+};
+struct Change {
+  std::optional<Button> button;  ///< Nothing for a key that the game does not know.
+  bool down = false;
+};
+struct Close {};
+
+}  // namespace gesture
+
+using Gesture = std::variant<gesture::Point, gesture::Change, gesture::Close>;
+
+class Window {
+ public:
+  /// Throws if there is no display.
+  Window(const std::filesystem::path& icon, bool fullscreen);
+
+  SDL_Renderer& renderer() { return *renderer_; }
+
+  /// The next of those that are waiting.
+  std::optional<Gesture> poll();
+  /// Minimised, or left for another window. One that never had the focus has not been left.
+  bool is_unattended() const;
+
+  /// Shows what was drawn, and returns when the display is about ready for more.
+  void present();
+
+ private:
+  struct Library {
+    Library();
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+    ~Library() { SDL_Quit(); }
+  };
+
+  std::optional<Gesture> translate(const SDL_Event& event);
+  void note(const SDL_WindowEvent& event);
+  gesture::Point point_at(int x, int y) const;
+  Seconds display_period() const;
+
+  Library library_;
+  Owned<SDL_Window, SDL_DestroyWindow> window_;
+  Renderer renderer_;
+  std::optional<Gesture> waiting_;
+  std::chrono::steady_clock::time_point last_shown_;
+  bool focus_lost_ = false;
+};
+
+}  // namespace zorvel

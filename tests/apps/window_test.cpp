@@ -1,0 +1,163 @@
+#include "apps/window_test.hpp"
+
+#include <algorithm>
+
+#include "files/rooms.hpp"
+
+namespace zorvel {
+namespace {
+
+/// Null if the frame holds none.
+Json first(Kind kind, const Json& frame) {
+  for (const Json& instance : frame["instances"]) {
+    if (instance["kind"] == static_cast<int>(kind)) return instance;
+  }
+  return {};
+}
+
+auto has_event(const std::string& type) {
+  return [type](const Json& frame) {
+    return std::ranges::any_of(frame["events"], [&](const Json& event) { return event["type"] == type; });
+  };
+}
+
+auto in_room(std::string_view room) {
+  return [room](const Json& frame) { return frame["room"] == room && !has_event("room_start")(frame); };
+}
+
+auto lacks(Kind kind) {
+  return [kind](const Json& frame) { return first(kind, frame).is_null(); };
+}
+
+auto rises(Kind kind) {
+  return [kind](const Json& frame) { return !lacks(kind)(frame) && first(kind, frame)["vspeed"] < 0; };
+}
+
+/// Where a shipped screen has it.
+Vec place_of(std::string_view screen, Kind kind, std::string_view leading_to = "") {
+  static const Rooms rooms = load_rooms();
+  for (const Placement& placement : rooms.at(find_room(rooms, screen).value()).placements) {
+    if (placement.kind == kind && placement.room == leading_to) return placement.position;
+  }
+  throw std::runtime_error("the screen lacks " + std::string(name_of(kind)));
+}
+
+std::string pinned(const std::string& kind, int x, int y) {
+  Json object = Json::parse(point(kind, x, y));
+  for (const char* name : {"direction", "speed"}) {
+    object["properties"].push_back({{"name", name}, {"type", "float"}, {"value", 0}});
+  }
+  return object.dump();
+}
+
+TEST_F(InAWindow, FromTheLoadingScreenThroughADeathToQuitting) {
+  start({});
+  await("the title", in_room("R_TITULO"));
+  click(place_of("R_TITULO", object288));
+  await("the menu", in_room(R_MENU_PRINCIPAL));
+  click(place_of(R_MENU_PRINCIPAL, O_BOTON_SALA, "R_NIVEL_01"));
+  await("the first level", in_room("R_NIVEL_01"));
+
+  xdotool({"mousedown", "1"});
+  await("a jump", rises(O_BALL));
+  xdotool({"mouseup", "1"});
+  await("a death", [](const Json& frame) { return frame["deaths"] > 0; });
+  EXPECT_EQ(await("the restart", has_event("room_start"))["room"], "R_NIVEL_01");
+  xdotool({"key", "Escape"});
+  await("the menu again", in_room(R_MENU_PRINCIPAL));
+
+  click(place_of(R_MENU_PRINCIPAL, object289));
+  const int halted = await("the message", has_event("message"))["frame"];
+  // Had the dismissing click reached the game, it would have ended it.
+  click(place_of(R_MENU_PRINCIPAL, object291));
+  await("play to go on", [&](const Json& frame) { return frame["frame"] > halted + 30; });
+  click(place_of(R_MENU_PRINCIPAL, object291));
+  await("the end", has_event("end"));
+  EXPECT_EQ(game_->status(), 0);
+  EXPECT_EQ(log(), "");
+}
+
+TEST_F(InAWindow, AClickPopsOnlyTheTapTargetUnderIt) {
+  start_resized(pinned("O_BOLAS_APRETAR", 1100, 100) + ',' + pinned("O_V_25", 550, 170));
+  click({1100, 100});
+  EXPECT_FALSE(lacks(O_V_25)(await("the pop", lacks(O_BOLAS_APRETAR))));
+}
+
+TEST_F(InAWindow, TheStarFollowsThePointer) {
+  start_resized(point("O_STAR", 300, 360));
+  xdotool({"mousedown", "1"});
+  for (const double y : {100, 600}) {
+    point_at({900, y});
+    await("the star", [y](const Json& frame) { return first(O_STAR, frame)["y"] == y; });
+  }
+}
+
+TEST_F(InAWindow, TheEyesButtonsSteerForTheWholeHold) {
+  start_resized(point("O_EYES", 300, 360) + ',' + point("O_EYES_TOUCH_ARRIBA", 1150, 400) + ',' +
+                point("O_EYES_TOUCH_ABAJO", 1150, 600));
+  const auto sinks_below = [](double y) {
+    return [y](const Json& frame) {
+      EXPECT_FALSE(rises(O_EYES)(frame));
+      return first(O_EYES, frame)["y"] > y;
+    };
+  };
+  point_at({1150, 600});
+  xdotool({"mousedown", "1"});
+  await("sinking", sinks_below(400));
+  point_at({600, 100});
+  await("sinking on", sinks_below(1500));
+  xdotool({"mouseup", "1"});
+  click({1150, 400});
+  await("rising", rises(O_EYES));
+}
+
+TEST_F(InAWindow, ASavedGameIsThereInTheNextRun) {
+  const std::string objects = point("O_DECO_RARO_06", 900, 500) + ',' + pinned("O_BOLAS_APRETAR", 600, 300);
+  start_resized(objects);
+  click({600, 300});
+  await("the pop", lacks(O_BOLAS_APRETAR));
+  xdotool({"key", "a"});
+  await("the save", has_event("save"));
+  EXPECT_EQ(game_->stop(), 0);
+
+  start_resized(objects);
+  xdotool({"key", "s"});
+  EXPECT_TRUE(lacks(O_BOLAS_APRETAR)(await("the load", has_event("load"))));
+}
+
+TEST_F(InAWindow, RecordedInputPlaysAsInTheReplayAndPastAMessage) {
+  const Words options{"--room",   scratch_.write("logo.tmj", map_with(point("object289", 600, 300))),
+                      "--input",  scratch_.write("run.txt", "3 primary @600,300\n4\n"),
+                      "--frames", "10"};
+  start(options, {"SDL_AUDIODRIVER=none"});
+  await("the message", has_event("message"));
+  EXPECT_EQ(game_->status(), 0);
+
+  Words replay{ZORVEL_REPLAY_PROGRAM};
+  replay.insert(replay.end(), options.begin(), options.end());
+  EXPECT_EQ(Process(replay, file("replay")).status(), 0);
+  EXPECT_EQ(read_file(file("trace")), read_file(file("replay")));
+}
+
+TEST_F(InAWindow, WhatKeepsItFromStartingIsToldInOneLine) {
+  const auto expect_refusal = [this](int status, const std::string& cause) {
+    EXPECT_EQ(game_->status(), status) << cause;
+    EXPECT_THAT(log(), testing::MatchesRegex("zorvel: [^\n]*" + cause + "[^\n]*\n"));
+  };
+  const Words briefly{"--frames", "1"};
+  start(briefly, {"DISPLAY="});
+  expect_refusal(1, "display");
+
+  // The program takes the assets that lie beside it.
+  copy(data_root() / "assets", file("assets"), std::filesystem::copy_options::recursive);
+  std::filesystem::copy(ZORVEL_PROGRAM, file("game"));
+  for (const std::string damaged : {"assets/music/level_03.score", "assets/backgrounds/07.svg",
+                                    "assets/sprites/S_BALL.svg", "zorvel/settings.json"}) {
+    scratch_.write(damaged, "<svg {");
+    start(briefly, {}, file("game"));
+    expect_refusal(bad_input_status, damaged);
+  }
+}
+
+}  // namespace
+}  // namespace zorvel

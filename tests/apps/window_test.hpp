@@ -1,0 +1,188 @@
+/// The real program in a real window: an X server of the test's own, and xdotool for hands.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "files/paths.hpp"
+#include "files/scratch.hpp"
+#include "world/kinds.hpp"
+
+namespace zorvel {
+
+using Words = std::vector<std::string>;
+
+/// The limit is met only by a failing test, so it can be generous to a busy machine.
+inline void wait_until(const std::string& what, const std::function<bool()>& holds) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (!holds()) {
+    if (std::chrono::steady_clock::now() > limit) throw std::runtime_error("waited in vain for " + what);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+/// A program that never outlives the test. Both its outputs go to `log`.
+class Process {
+ public:
+  Process(Words command, const std::filesystem::path& log) {
+    std::vector<char*> arguments;
+    for (std::string& word : command) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    id_ = fork();
+    if (id_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      dup2(output, STDOUT_FILENO);
+      dup2(output, STDERR_FILENO);
+      execvp(arguments[0], arguments.data());
+      _exit(127);
+    }
+    close(output);
+    if (id_ < 0) throw std::runtime_error("cannot start " + command[0]);
+  }
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  ~Process() {
+    if (has_ended()) return;
+    kill(id_, SIGTERM);
+    waitpid(id_, nullptr, 0);
+  }
+
+  bool has_ended() {
+    if (int status = 0; !status_ && waitpid(id_, &status, WNOHANG) == id_) {
+      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return status_.has_value();
+  }
+  /// Waits for the end. -1 after a crash.
+  int status() {
+    wait_until("a program's end", [this] { return has_ended(); });
+    return *status_;
+  }
+  int stop() {
+    kill(id_, SIGTERM);
+    return status();
+  }
+
+ private:
+  pid_t id_;
+  std::optional<int> status_;
+};
+
+class InAWindow : public testing::Test {
+ protected:
+  using Condition = std::function<bool(const Json& frame)>;
+
+  InAWindow() {
+    wait_until("Xvfb", [this] {
+      if (server_.has_ended()) throw std::runtime_error("Xvfb has not started");
+      return read_file(file("display")).ends_with('\n');
+    });
+    display_ = std::to_string(std::stoi(read_file(file("display"))));
+  }
+
+  std::filesystem::path file(const std::string& name) const { return scratch_.folder() / name; }
+
+  /// `changes` are to the environment, as env(1) takes them.
+  void start(const Words& options, const Words& changes = {}, const std::string& program = ZORVEL_PROGRAM) {
+    Words command = environment();
+    command.insert(command.end(), changes.begin(), changes.end());
+    command.insert(command.end(), {program, "--trace", scratch_.write("trace", "")});
+    command.insert(command.end(), options.begin(), options.end());
+    trace_ = std::ifstream(file("trace"));
+    game_.emplace(command, file("log"));
+  }
+
+  /// Plays a map of `objects` in a window of another shape than the view's.
+  void start_resized(const std::string& objects) {
+    start({"--room", scratch_.write("fixture.tmj", map_with(objects))});
+    await("the window", [](const Json& frame) { return frame["frame"] > 0; });
+    on_window({"windowsize", "--sync", "%1", "640", "600"});
+    scale_ = 0.5;
+    bar_ = 120;
+  }
+
+  /// Reads on in the trace, up to the first frame that meets the condition.
+  Json await(const std::string& what, const Condition& holds) {
+    Json frame;
+    wait_until(what, [&] {
+      const bool ended = game_->has_ended();
+      for (std::string line; read_line(line);) {
+        if (frame = Json::parse(line); holds(frame)) return true;
+      }
+      if (ended) throw std::runtime_error("the game ended before " + what + ": " + log());
+      return false;
+    });
+    return frame;
+  }
+
+  void xdotool(const Words& deeds) {
+    Words command = environment();
+    command.emplace_back("xdotool");
+    command.insert(command.end(), deeds.begin(), deeds.end());
+    if (Process(command, file("xdotool")).status() != 0) throw std::runtime_error(read_file(file("xdotool")));
+  }
+  /// In view coordinates.
+  void point_at(Vec place) {
+    on_window({"mousemove", "--window", "%1", std::to_string(std::lround(place.x * scale_)),
+               std::to_string(std::lround(place.y * scale_ + bar_))});
+  }
+  /// Far shorter than a frame.
+  void click(Vec place) {
+    point_at(place);
+    xdotool({"click", "1"});
+  }
+
+  std::string log() const { return read_file(file("log")); }
+
+  Scratch scratch_;
+  /// It picks a free display and tells its number; its warnings must not get mixed up with that.
+  Process server_{
+      {"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1280x720x24 -noreset -nolisten tcp 2>/dev/null"},
+      file("display")};
+  std::optional<Process> game_;
+
+ private:
+  Words environment() const {
+    const std::string home = scratch_.folder();
+    return {"env",
+            "-u",
+            "WAYLAND_DISPLAY",
+            "-u",
+            "SDL_VIDEODRIVER",
+            std::string("DISPLAY=:").append(display_),
+            "XDG_DATA_HOME=" + home,
+            "XDG_CONFIG_HOME=" + home,
+            "SDL_AUDIODRIVER=dummy"};
+  }
+
+  void on_window(Words deeds) {
+    deeds.insert(deeds.begin(), {"search", "--sync", "--onlyvisible", "--name", "^Zorvel$"});
+    xdotool(deeds);
+  }
+
+  /// False until the game has written the whole of it.
+  bool read_line(std::string& line) {
+    const std::streampos start = trace_.tellg();
+    if (std::getline(trace_, line) && !trace_.eof()) return true;
+    trace_.clear();
+    trace_.seekg(start);
+    return false;
+  }
+
+  std::string display_;
+  std::ifstream trace_;
+  double scale_ = 1;
+  double bar_ = 0;
+};
+
+}  // namespace zorvel

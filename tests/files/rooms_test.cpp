@@ -1,0 +1,84 @@
+#include "files/rooms.hpp"
+
+#include "files/scratch.hpp"
+#include "support/scene.hpp"
+
+namespace zorvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<Kind> kinds_in(const Room& room) {
+  std::vector<Kind> kinds;
+  for (const Placement& placement : room.placements) kinds.push_back(placement.kind);
+  return kinds;
+}
+
+std::string based_on(const std::string& base, const std::string& objects = "") {
+  return map_with(objects, R"({"width": 1, "properties": [{"name": "base", "value": ")" + base + "\"}]}");
+}
+
+class RoomFiles : public testing::Test {
+ protected:
+  RoomFiles() {
+    scratch.write("level.tmj", map_with(point("SOUND_01") + ',' + point("O_BALL"),
+                                        R"({"properties": [{"name": "background", "value": 7}]})"));
+    scratch.write("practice.tmj", based_on("level.tmj", point("SOUND_PRACTICE")));
+  }
+
+  Rooms load(std::string_view list) {
+    scratch.write(std::string(room_list_file), list);
+    return load_rooms(scratch.folder());
+  }
+
+  Scratch scratch;
+};
+
+TEST_F(RoomFiles, AMapBuildsOnItsBaseAndReplacesOnlyItsMusic) {
+  scratch.write("more.tmj", based_on("level.tmj", point("O_LIMITE")));
+  const Rooms rooms = load(R"([{"name": "P", "role": "practice", "file": "practice.tmj"},
+                               {"name": "M", "role": "screen", "file": "more.tmj"},
+                               {"name": "L", "role": "level", "file": "level.tmj"}])");
+  EXPECT_THAT(kinds_in(rooms[0]), ElementsAre(O_BALL, SOUND_PRACTICE));
+  EXPECT_THAT(kinds_in(rooms[1]), ElementsAre(SOUND_01, O_BALL, O_LIMITE));
+  EXPECT_THAT(kinds_in(rooms[2]), ElementsAre(SOUND_01, O_BALL));
+  EXPECT_EQ(rooms[0].role, RoomRole::practice);
+  EXPECT_EQ(rooms[0].background, 7);
+  EXPECT_EQ(rooms[0].size, rooms[2].size);
+}
+
+TEST_F(RoomFiles, AFileJoinsAsALooseRoomEvenUnderAListedName) {
+  Rooms rooms = load(R"([{"name": "level", "role": "level", "file": "level.tmj"}])");
+  EXPECT_EQ(choose_room(rooms, "level"), 0);
+  EXPECT_EQ(choose_room(rooms, scratch.folder() / "level.tmj"), 1);
+  EXPECT_EQ(rooms[1].name, "level");
+  EXPECT_EQ(rooms[1].role, RoomRole::loose);
+}
+
+TEST_F(RoomFiles, ABadBaseIsNamedWithItsMapAndAddsNoRoom) {
+  for (const auto& [base, fault] : {std::pair{"gone.tmj", "gone.tmj: cannot be read"},
+                                    {"practice.tmj", "practice.tmj: has a base of its own"},
+                                    {"own.tmj", "own.tmj: has a base of its own"}}) {
+    Rooms rooms;
+    const std::string file = scratch.write("own.tmj", based_on(base));
+    EXPECT_THAT(error_from<FileError>([&] { choose_room(rooms, file); }),
+                AllOf(testing::StartsWith(file), HasSubstr(fault)));
+    EXPECT_TRUE(rooms.empty());
+  }
+}
+
+TEST_F(RoomFiles, ABadListIsRefused) {
+  for (const auto& [list, fault] : {
+           std::pair{"[]", "rooms.json: must be an array of rooms"},
+           {R"([{"name": "A", "role": "loose", "file": "level.tmj"}])", "entry 1: unknown role"},
+           {R"([{"name": "A", "role": "level", "file": "gone.tmj"}])", "gone.tmj"},
+           {R"([{"name": "A", "role": "level", "file": ""}, {"name": "A", "role": "level", "file": ""}])",
+            "twice"},
+       }) {
+    EXPECT_THAT(error_from<FileError>([&] { load(list); }), HasSubstr(fault));
+  }
+}
+
+}  // namespace
+}  // namespace zorvel

@@ -1,0 +1,17 @@
+#include "files/slot_format.hpp"
+#include "fuzzer.hpp"
+#include "rulebook/rulebook.hpp"
+
+/// The text is a slot without its last line. A fuzzer would never hit on the right checksum, so it is
+/// given one, unless it has made its own attempt.
+void zorvel::read_fuzzed(std::string_view text) {
+  const Rooms rooms{{.name = std::string(R_MENU_PRINCIPAL), .role = RoomRole::screen},
+                    {.name = "fuzzed", .placements = {{.kind = O_BALL}, {.kind = O_BOTON_SALA}}}};
+  const bool has_checksum = text.find("checksum") != std::string_view::npos;
+  const State state = decode_slot(has_checksum ? text : with_checksum(std::string(text)), rooms);
+
+  SaveSlot slot;
+  Game game(rulebook(), rooms, slot);
+  game.world().restore(state);
+  play(game);
+}

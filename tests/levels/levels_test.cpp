@@ -1,0 +1,90 @@
+// The shipped levels, checked like code.
+
+#include "files/input_script.hpp"
+#include "files/rooms.hpp"
+#include "flow/game.hpp"
+#include "search/review.hpp"
+#include "support/scene.hpp"
+
+namespace zorvel {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr int level_count = 8;
+
+const Rooms& rooms() {
+  static const Rooms shipped = load_rooms();
+  return shipped;
+}
+
+Review review_of(const std::string& family, int number) {
+  const std::size_t room = find_room(rooms(), family + "_0" + std::to_string(number)).value();
+  const InputScript script = read_input_script(data_root() / read_room_list().at(room).run);
+  zorvel::Run run;
+  for (int frame = 1; frame <= script.last_change(); ++frame) run.push_back(script.at(frame));
+  return {rooms(), room, run};
+}
+
+class Level : public testing::TestWithParam<int> {
+ protected:
+  const Review level = review_of("R_NIVEL", GetParam());
+  const Review practice = review_of("R_PRACTICA", GetParam());
+};
+
+TEST_P(Level, ItsRecordedRunFinishesItAndItsPracticeRoom) {
+  EXPECT_THAT(level.try_recorded_run(), IsEmpty());
+  EXPECT_THAT(practice.try_recorded_run(), IsEmpty());
+}
+
+TEST_P(Level, LazyHandsLoseAndStrayRunsEnd) {
+  EXPECT_THAT(level.try_lazy_hands(), IsEmpty());
+  EXPECT_THAT(level.try_strays(60), IsEmpty());
+}
+
+TEST_P(Level, IsFairToHumanHands) {
+  const int every = GetParam() == 1 ? 5 : 3;
+  for (int phase = 0; phase < every; ++phase) EXPECT_THAT(level.try_hands({every, phase}), IsEmpty());
+}
+
+TEST_P(Level, PracticeComesBackToACheckpointThatLeadsOn) {
+  EXPECT_THAT(practice.try_checkpoints(3), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::Range(1, level_count + 1),
+                         testing::PrintToStringParamName());
+
+TEST(Levels, BetweenThemUseEveryFormSpeedThemePadAndOrb) {
+  KindSet missed = player_forms | range(O_VELOCIDAD_XMITAD, O_TEMA_BLANCO) | pads | (orbs - O_ORBE_NEGRO);
+  for (int number = 1; number <= level_count; ++number) {
+    const Attempt attempt = review_of("R_NIVEL", number).recorded();
+    missed = missed - attempt.forms - attempt.met;
+  }
+  EXPECT_THAT(missed.members(), IsEmpty());
+}
+
+/// Under the sanitizers this is the hunt for what no scene thought of.
+TEST(Rooms, TakeAMillionFramesOfRandomInput) {
+  const std::size_t frames_per_room = 1'000'000 / rooms().size() + 1;
+  Random random;
+  const auto by_chance = [&](double one_in) { return random.below(one_in) < 1; };
+  for (std::size_t room = 0; room < rooms().size(); ++room) {
+    SaveSlot slot;
+    Game game(rulebook(), rooms(), slot, room, room);
+    Input input;
+    for (std::size_t frame = 0; frame < frames_per_room; ++frame) {
+      if (by_chance(6)) {
+        input = {.pointer = {random.below(view_size.width), random.below(view_size.height)}};
+        input.set(Button::primary, by_chance(2));
+        if (by_chance(30)) input.set(static_cast<Button>(random.below(button_count)));
+      }
+      game.run_frame(input);
+      if (game.world().state().room != room) game.world().start_room(room);
+    }
+    EXPECT_LT(game.world().state().instances.size(), rooms()[room].placements.size() + 500)
+        << "nothing piles up";
+  }
+}
+
+}  // namespace
+}  // namespace zorvel

@@ -1,0 +1,103 @@
+#include <string>
+
+#include "platform/frame_clock.hpp"
+#include "platform/input_queue.hpp"
+#include "platform/services.hpp"
+#include "support/scene.hpp"
+
+namespace zorvel {
+namespace {
+
+/// A character for each of the next frames: # while the button is held.
+std::string holds(InputQueue& queue, Button button, int frames) {
+  std::string pattern;
+  while (frames-- > 0) pattern += queue.take(Turn()).holds(button) ? '#' : '.';
+  return pattern;
+}
+
+TEST(InputQueue, TapsAndGapsShorterThanAFrameEachGetOne) {
+  InputQueue queue;
+  for (const bool down : {true, false, true, false, true}) queue.change(Button::primary, down);
+  EXPECT_EQ(holds(queue, Button::primary, 6), "#.#.##");
+}
+
+TEST(InputQueue, DifferentButtonsShareAFrameAndAStrayReleaseCostsNone) {
+  InputQueue queue;
+  queue.change(Button::primary, false);
+  queue.change(Button::up, true);
+  queue.change(Button::primary, true);
+  EXPECT_EQ(queue.take(Turn()).buttons, Input().set(Button::up).set(Button::primary).buttons);
+}
+
+TEST(InputQueue, AClickCountsWhereItWasMade) {
+  InputQueue queue;
+  queue.point_at({10, 20});
+  queue.change(Button::primary, true);
+  queue.point_at({30, 40});
+  queue.change(Button::primary, false);
+  queue.point_at({50, 60});
+  for (const Vec place : {Vec{10, 20}, Vec{30, 40}, Vec{50, 60}})
+    EXPECT_EQ(queue.take(Turn()).pointer, place);
+}
+
+TEST(InputQueue, LettingGoClicksOnNothingAndDropsWaitingTaps) {
+  InputQueue queue;
+  queue.point_at(view_centre);
+  for (const bool down : {true, false, true}) queue.change(Button::primary, down);
+  queue.take(Turn());
+  queue.let_go();
+  EXPECT_EQ(queue.take(Turn()), (Input{.pointer = InputQueue::nowhere}));
+  EXPECT_EQ(holds(queue, Button::primary, 3), "...");
+}
+
+TEST(Pointer, UndoesTheLetterboxAndTheTurn) {
+  const struct {
+    Size window;
+    double angle;
+    Vec in_window, in_room;
+  } cases[] = {
+      {{640, 1000}, 0, {50, 330}, {100, 20}},      // bars above and below
+      {{3000, 1440}, 0, {420, 40}, {100, 20}},     // bars at the sides
+      {{1280, 720}, 90, {640, 460}, {740, 360}},   // what lies ahead shows below the centre
+      {{640, 1000}, 180, {50, 330}, {1180, 700}},  //
+      {{1280, 720}, 420, {690, 446.6}, {740, 360}},
+  };
+  for (const auto& [window, angle, in_window, in_room] : cases) {
+    InputQueue queue;
+    queue.point_at(Letterbox(window).to_view(in_window));
+    EXPECT_LT((queue.take(Turn(angle)).pointer - in_room).length(), 0.01) << angle;
+  }
+}
+
+TEST(FrameClock, RunsThirtyFramesASecondOnAnyDisplay) {
+  for (const int rate : {24, 60, 75, 144}) {
+    FrameClock clock;
+    int frames = 0;
+    for (int picture = 0; picture < 100 * rate; ++picture) frames += clock.advance(Seconds(1.0 / rate));
+    EXPECT_NEAR(frames + clock.progress(), 3000, 0.001) << rate;
+  }
+}
+
+TEST(FrameClock, AStallDropsTime) {
+  FrameClock clock;
+  EXPECT_LE(clock.advance(Seconds(5)), 2);
+  EXPECT_EQ(clock.advance(Seconds(0.01)), 0);
+}
+
+TEST(Adverts, EachShowNeedsALoad) {
+  Adverts adverts;
+  EXPECT_FALSE(adverts.take());
+  adverts.load();
+  EXPECT_TRUE(adverts.take());
+  EXPECT_FALSE(adverts.take());
+}
+
+TEST(Pages, AnAddressThatIsNotTheWebsIsRefusedInOneLine) {
+  testing::internal::CaptureStderr();
+  open_page("file:///etc/passwd");
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::MatchesRegex("[^\n]*file:///etc/passwd[^\n]*\n"));
+}
+
+}  // namespace
+}  // namespace zorvel

@@ -1,0 +1,130 @@
+#include <algorithm>
+
+#include "files/paths.hpp"
+#include "files/scratch.hpp"
+#include "platform/painter.hpp"
+#include "support/scene.hpp"
+
+namespace zorvel {
+namespace {
+
+const std::filesystem::path assets = data_root() / "assets";
+
+std::span<const Uint32> pixels_of(const SDL_Surface& surface) {
+  return {static_cast<const Uint32*>(surface.pixels), static_cast<std::size_t>(surface.w * surface.h)};
+}
+
+/// Runs a frame, and gives its snapshot.
+Snapshot after_frame(Scene& scene, const Snapshot& before) { return {scene.run().world(), before}; }
+
+TEST(Snapshot, BlendsByIdWhileOthersComeAndGo) {
+  Scene scene;
+  scene.place(O_VACIO_27, {100, 100}).place(O_PISO_01, {900, 600});
+  const Snapshot start(scene.world());
+  scene.place(O_PISO_02, {500, 600}).world().remove(scene.the(O_VACIO_27));
+  const Snapshot next = after_frame(scene, start);
+  ASSERT_EQ(next.figures.size(), 2U);
+  EXPECT_EQ(next.figures[0].place.at(0.2), (Vec{897, 600}));
+  EXPECT_EQ(next.figures[1].place.at(0.2), (Vec{497, 600}));
+}
+
+TEST(Snapshot, ATeleportAndAQuarterTurnComeAtOnceButASpinIsBlended) {
+  Scene scene;
+  const Snapshot start(scene.place(O_PISO_01, {900, 600}).world());
+  scene.world().move_to(scene.the(O_PISO_01), {900, 400});
+  scene.world().set_view_angle(90);
+  const Snapshot jumped = after_frame(scene, start);
+  EXPECT_EQ(jumped.figures[0].place.at(0), (Vec{885, 400}));
+  EXPECT_EQ(jumped.view_angle.at(0), 90);
+  scene.world().set_view_angle(91);
+  EXPECT_EQ(after_frame(scene, jumped).view_angle.at(0.5), 90.5);
+}
+
+TEST(Snapshot, TheBackgroundScrollsWithTheLevelUntilADeath) {
+  Scene scene;
+  scene.lay_floor(100, O_BLOQUE_01).pin(O_V_01, {600, 100});
+  const Snapshot moving = after_frame(scene, Snapshot(scene.world()));
+  EXPECT_EQ(moving.scrolled.to, 15);
+  EXPECT_EQ(after_frame(scene.place(O_MUERTE, {0, 0}), moving).scrolled.to, 15);
+}
+
+TEST(Drawing, EverySpriteLoadsAndShowsSomething) {
+  for (const Sprite sprite : all_sprites()) {
+    const Look& look = look_of(sprite);
+    const Drawing drawing(assets / "sprites" / (std::string(name_of(sprite)) + ".svg"));
+    bool shows = drawing.has("trim");
+    // The last images first, for they are the ones that a viewer hides.
+    for (int image = look.images - 1; image >= std::min(1, look.images - 1); --image) {
+      const Surface picture = drawing.rasterise("image-" + std::to_string(image), box_of(look.size), 0.2);
+      shows |= std::ranges::any_of(pixels_of(*picture),
+                                   [&](Uint32 pixel) { return pixel & picture->format->Amask; });
+    }
+    // The two placeholders wait unseen for a trigger to give them a picture.
+    const bool waits = sprite == sprite_of(O_ANIMATE_CLOSE) || sprite == sprite_of(O_MAGIC_GENERATE);
+    EXPECT_TRUE(shows || waits) << name_of(sprite);
+  }
+}
+
+TEST(Drawing, AFileCutShortAnywhereIsRefusedByName) {
+  const Scratch scratch;
+  const std::string whole = read_file(assets / "sprites/S_PISO_01.svg");
+  for (std::size_t length = 0; length + 1 < whole.size(); length += 7) {
+    const std::filesystem::path file = scratch.write("cut.svg", whole.substr(0, length));
+    EXPECT_THAT(error_from<FileError>([&] { return Drawing(file); }), testing::HasSubstr("cut.svg"))
+        << length;
+  }
+}
+
+/// A renderer that fills a surface.
+struct Offscreen {
+  Offscreen(int width, int height)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer(SDL_CreateSoftwareRenderer(surface.get())) {}
+
+  std::vector<Uint32> pixels() const {
+    SDL_RenderFlush(renderer.get());
+    return {pixels_of(*surface).begin(), pixels_of(*surface).end()};
+  }
+
+  Surface surface;
+  Renderer renderer;
+};
+
+TEST(Canvas, AVeryLongFloorHasNoSeamsAtAnOddSizeOrAngle) {
+  const Offscreen screen(448, 252);
+  Canvas canvas(*screen.renderer);
+  const Size cell{60, 30};
+  const Texture tile =
+      canvas.upload(*rasterise("<rect width='60' height='30' fill='#fff'/>", box_of(cell), canvas.scale()));
+  for (const double angle : {0, 33, 90}) {
+    canvas.begin();
+    canvas.turn(angle);
+    canvas.draw_tiled(tile.get(), {-1e9 - 0.3, -2000.7, 1e9, 2000}, cell, {});
+    const std::vector<Uint32> pixels = screen.pixels();
+    int dark = 0;
+    // Rounding may leave the view's outermost pixels bare.
+    for (std::size_t y = 1; y < 251; ++y) {
+      for (std::size_t x = 1; x < 447; ++x) dark += (pixels[y * 448 + x] & 0xffU) < 0xf0;
+    }
+    EXPECT_EQ(dark, 0) << angle;
+  }
+}
+
+TEST(Painter, MarkersNeverShowAndTheEyesButtonsOnlyWithTheEyes) {
+  const Offscreen screen(320, 180);
+  Scene scene;
+  Painter painter(*screen.renderer, assets);
+  const auto picture = [&] {
+    painter.watch(scene.world());
+    painter.draw(1, {});
+    return screen.pixels();
+  };
+  const std::vector<Uint32> empty = picture();
+  scene.pin(O_LIMITE, {100, 100}).pin(O_EYES_TOUCH_ABAJO, {1100, 600}).run();
+  EXPECT_TRUE(picture() == empty);
+  scene.pin(O_EYES, {300, -200}).run();
+  EXPECT_FALSE(picture() == empty);
+}
+
+}  // namespace
+}  // namespace zorvel
