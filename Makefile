@@ -1,10 +1,13 @@
 # `make run` plays the game and `make test` tests it. Every target installs the packages it needs.
 
+SHELL := bash
+.SHELLFLAGS := -o pipefail -c
+
 PRESET ?= release
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.hpp')
 
-.PHONY: run build test configure bench art format check clean
+.PHONY: run build test configure bench fuzz compare art format check clean
 
 run: configure
 	cmake --build $(BUILD) --target zorvel
@@ -24,6 +27,29 @@ configure:
 
 bench: build
 	$(BUILD)/bin/zorvel-bench
+
+FUZZ_SECONDS ?= 180
+fuzz:
+	tools/install-packages build fuzz
+	cmake --preset fuzz
+	cmake --build build/fuzz --target fuzzers
+	set -e; for reader in input map settings slot; do \
+	  mkdir -p build/fuzz/corpus/$$reader; \
+	  build/fuzz/bin/fuzz-$$reader -max_total_time=$(FUZZ_SECONDS) -timeout=10 -dict=build/fuzz/fuzz.dict \
+	    -artifact_prefix=build/fuzz/ build/fuzz/corpus/$$reader tests/fuzz/seeds/$$reader; \
+	done
+
+# The recorded runs must give the same frames, bit for bit, with and without the optimiser.
+compare:
+	tools/install-packages build
+	set -e; for preset in debug release; do \
+	  cmake --preset $$preset; \
+	  cmake --build build/$$preset --target zorvel-replay; \
+	  for n in 1 2 3 4 5 6 7 8; do \
+	    build/$$preset/bin/zorvel-replay --room R_NIVEL_0$$n --input tests/runs/level_0$$n.txt --frames 2700; \
+	  done | cksum > build/$$preset/runs.cksum; \
+	done
+	cmp build/debug/runs.cksum build/release/runs.cksum
 
 art:
 	tools/install-packages test
