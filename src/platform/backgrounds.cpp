@@ -1,5 +1,7 @@
 #include "platform/backgrounds.hpp"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <string>
 
@@ -30,12 +32,16 @@ bool turns_view(const Placement& placement) {
 }
 
 bool is_ready(const std::future<Surface>& delivery) {
-  return delivery.valid() && delivery.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  return delivery.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace
 
 Backgrounds::Backgrounds(Canvas& canvas, const std::filesystem::path& folder) : canvas_(canvas) {
+#ifdef M_MMAP_THRESHOLD
+  // Without a fixed threshold, glibc keeps the freed layers of each thread for that thread.
+  mallopt(M_MMAP_THRESHOLD, 1 << 21);
+#endif
   for (int number = 1; number <= background_count; ++number) {
     std::string name;
     append(name, number / 10, number % 10, ".svg");
@@ -52,15 +58,15 @@ void Backgrounds::prepare(const Room& room) {
 
 void Backgrounds::advance(int number) {
   wanted_.number = number;
-  if (std::ranges::all_of(deliveries_, is_ready)) take_delivery();
-  if (!bring_to_front(wanted_) && !deliveries_.front().valid()) start_making(wanted_);
+  if (layers_due_ > 0 && is_ready(next_delivery())) take_delivery();
+  if (!bring_to_front(wanted_) && layers_due_ == 0) start_making(wanted_);
   faded_in_ = std::min(1.0, faded_in_ + fade_per_frame);
 }
 
 void Backgrounds::cut_to(int number) {
   wanted_.number = number;
   while (!bring_to_front(wanted_)) {
-    if (!deliveries_.front().valid()) start_making(wanted_);
+    if (layers_due_ == 0) start_making(wanted_);
     take_delivery();
   }
   faded_in_ = 1;
@@ -76,7 +82,8 @@ bool Backgrounds::bring_to_front(const Order& order) {
 
 void Backgrounds::start_making(const Order& order) {
   if (scenes_.size() == scenes_kept) scenes_.pop_back();
-  being_made_ = order;
+  being_made_.order = order;
+  layers_due_ = layer_count;
   const Drawing& drawing = drawings_[static_cast<std::size_t>(order.number - 1)];
   const Box band = Box::around({side / 2, side / 2}, {side, order.height});
   for (std::size_t i = 0; i < layer_count; ++i) {
@@ -85,10 +92,10 @@ void Backgrounds::start_making(const Order& order) {
   }
 }
 
+/// One layer only: handing all three to the renderer at once would take longer than a frame.
 void Backgrounds::take_delivery() {
-  Scene& scene = scenes_.emplace_back();
-  scene.order = being_made_;
-  for (std::size_t i = 0; i < layer_count; ++i) scene.layers[i] = canvas_.upload(*deliveries_[i].get());
+  being_made_.layers[layers_due_ - 1] = canvas_.upload(*next_delivery().get());
+  if (--layers_due_ == 0) scenes_.push_back(std::move(being_made_));
 }
 
 void Backgrounds::draw(double scrolled) {

@@ -45,6 +45,7 @@ class Backgrounds {
 
   bool bring_to_front(const Order& order);
   void start_making(const Order& order);
+  std::future<Surface>& next_delivery() { return deliveries_[layers_due_ - 1]; }
   void take_delivery();
   void draw(const Scene& scene, double scrolled, double alpha);
 
@@ -53,7 +54,8 @@ class Backgrounds {
   Order wanted_;
   std::list<Scene> scenes_;  ///< The one shown, the one that it fades in over, and older ones.
   double faded_in_ = 1;
-  Order being_made_;
+  Scene being_made_;
+  std::size_t layers_due_ = 0;
   std::array<std::future<Surface>, layer_count> deliveries_;
 };
 

@@ -20,11 +20,10 @@ class Letterbox {
   Vec corner_;
 };
 
-/// The turn of the view about its centre. As the view turns counterclockwise, the room seems to
-/// turn clockwise.
+/// The turn of the picture about the view's centre: counterclockwise, as the rotation portals show it.
 class Turn {
  public:
-  explicit Turn(double degrees = 0) : x_axis_(velocity(-degrees, 1)) {}
+  explicit Turn(double degrees = 0) : x_axis_(velocity(degrees, 1)) {}
 
   /// Turns a distance in the room into one in the view.
   Vec apply(Vec way) const {

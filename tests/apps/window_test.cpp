@@ -85,6 +85,7 @@ TEST_F(InAWindow, AClickPopsOnlyTheTapTargetUnderIt) {
 
 TEST_F(InAWindow, TheStarFollowsThePointer) {
   start_resized(point("O_STAR", 300, 360));
+  point_at({300, 360});
   xdotool({"mousedown", "1"});
   for (const double y : {100, 600}) {
     point_at({900, y});
@@ -133,7 +134,7 @@ TEST_F(InAWindow, RecordedInputPlaysAsInTheReplayAndPastAMessage) {
   await("the message", has_event("message"));
   EXPECT_EQ(game_->status(), 0);
 
-  Words replay{ZORVEL_REPLAY_PROGRAM};
+  Words replay{ZORVEL_REPLAY};
   replay.insert(replay.end(), options.begin(), options.end());
   EXPECT_EQ(Process(replay, file("replay")).status(), 0);
   EXPECT_EQ(read_file(file("trace")), read_file(file("replay")));

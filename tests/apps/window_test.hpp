@@ -154,15 +154,11 @@ class InAWindow : public testing::Test {
  private:
   Words environment() const {
     const std::string home = scratch_.folder();
-    return {"env",
-            "-u",
-            "WAYLAND_DISPLAY",
-            "-u",
-            "SDL_VIDEODRIVER",
-            std::string("DISPLAY=:").append(display_),
-            "XDG_DATA_HOME=" + home,
-            "XDG_CONFIG_HOME=" + home,
-            "SDL_AUDIODRIVER=dummy"};
+    return {"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
+            std::string("DISPLAY=:").append(display_), "XDG_DATA_HOME=" + home, "XDG_CONFIG_HOME=" + home,
+            "SDL_AUDIODRIVER=dummy",
+            // D-Bus and the GL driver leak at exit, the latter after it is unloaded and cannot be named.
+            "ASAN_OPTIONS=detect_leaks=0"};
   }
 
   void on_window(Words deeds) {

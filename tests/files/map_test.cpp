@@ -15,6 +15,10 @@ Map parse(const std::string& text) {
   return parse_map(text, ZORVEL_ROOT "/assets/rooms", std::array{std::string("R_ONE")});
 }
 
+std::string refusal_of(const std::string& text) {
+  return error_from([&] { parse(text); });
+}
+
 auto placed(Kind kind, Vec position, Vec scale = {1, 1}) {
   return AllOf(Field(&Placement::kind, kind), Field(&Placement::position, position),
                Field(&Placement::scale, scale));
@@ -113,7 +117,7 @@ TEST(Map, RefusesAnObjectByItsIdAndFault) {
            {R"({"properties": [{"name": "label", "value": ""}, {"name": "label", "value": ""}]})", "twice"},
        }) {
     const char* sound = R"({"id": 7, "type": "O_BALL", "x": 0, "y": 0, "width": 60, "height": 60})";
-    EXPECT_THAT(error_from([&] { parse(map_with(changed(sound, changes), "{" + tilesets + "}")); }),
+    EXPECT_THAT(refusal_of(map_with(changed(sound, changes), "{" + tilesets + "}")),
                 AllOf(HasSubstr(R"(layer "play": object 7: )"), HasSubstr(fault)))
         << changes;
   }
@@ -137,7 +141,7 @@ TEST(Map, RefusesALayerByItsNameAndFault) {
            {R"({"data": [1073741825, 0]})", "flipped"},
        }) {
     const char* sound = R"({"type": "tilelayer", "name": "ground", "width": 2, "height": 1, "data": [0, 0]})";
-    EXPECT_THAT(error_from([&] { parse(map_with("", R"({"layers": [)" + changed(sound, changes) + "]}")); }),
+    EXPECT_THAT(refusal_of(map_with("", R"({"layers": [)" + changed(sound, changes) + "]}")),
                 AllOf(HasSubstr(R"(layer "ground": )"), HasSubstr(fault)))
         << changes;
   }
@@ -164,7 +168,7 @@ TEST(Map, RefusesWhatIsWrongWithTheWhole) {
            {R"({"tilesets": [{"firstgid": 1, "tiles": [{"id": 0, "properties": [{"name": "speed"}]}]}]})",
             "speed"},
        }) {
-    EXPECT_THAT(error_from([&] { parse(map_with("", changes)); }), HasSubstr(fault)) << changes;
+    EXPECT_THAT(refusal_of(map_with("", changes)), HasSubstr(fault)) << changes;
   }
 }
 
@@ -178,7 +182,7 @@ TEST(Map, RefusesWhatIsNoJsonObject) {
       {map_with("") + '\0' + "junk", "zero byte"},
       {std::string(1'000'000, '['), "nested"},
   };
-  for (const auto& [text, fault] : cases) EXPECT_THAT(error_from([&] { parse(text); }), HasSubstr(fault));
+  for (const auto& [text, fault] : cases) EXPECT_THAT(refusal_of(text), HasSubstr(fault));
 }
 
 }  // namespace

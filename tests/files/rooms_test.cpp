@@ -76,7 +76,7 @@ TEST_F(RoomFiles, ABadListIsRefused) {
            {R"([{"name": "A", "role": "level", "file": ""}, {"name": "A", "role": "level", "file": ""}])",
             "twice"},
        }) {
-    EXPECT_THAT(error_from<FileError>([&] { load(list); }), HasSubstr(fault));
+    EXPECT_THAT(error_from<FileError>([this, text = list] { load(text); }), HasSubstr(fault));
   }
 }
 

@@ -58,9 +58,9 @@ TEST(Pointer, UndoesTheLetterboxAndTheTurn) {
   } cases[] = {
       {{640, 1000}, 0, {50, 330}, {100, 20}},      // bars above and below
       {{3000, 1440}, 0, {420, 40}, {100, 20}},     // bars at the sides
-      {{1280, 720}, 90, {640, 460}, {740, 360}},   // what lies ahead shows below the centre
+      {{1280, 720}, 90, {640, 260}, {740, 360}},   // what lies ahead shows above the centre
       {{640, 1000}, 180, {50, 330}, {1180, 700}},  //
-      {{1280, 720}, 420, {690, 446.6}, {740, 360}},
+      {{1280, 720}, 420, {690, 273.4}, {740, 360}},
   };
   for (const auto& [window, angle, in_window, in_room] : cases) {
     InputQueue queue;
