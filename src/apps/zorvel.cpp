@@ -6,7 +6,7 @@
 #include "files/disk_slot.hpp"
 #include "files/error.hpp"
 #include "files/replay_output.hpp"
-#include "platform/session.hpp"
+#include "platform/theatre.hpp"
 #include "rulebook/rulebook.hpp"
 
 namespace zorvel {
@@ -14,7 +14,7 @@ namespace {
 
 void play(const Options& options, bool fullscreen, const std::string& trace_file) {
   const Setup setup(options);
-  SessionPlan plan{.settings = load_settings(), .fullscreen = fullscreen, .last_frame = options.frames};
+  PlayPlan plan{.settings = load_settings(), .fullscreen = fullscreen, .last_frame = options.frames};
   if (options.input) {
     plan.script = &setup.script;
     plan.last_frame = options.frames.value_or(default_frames);

@@ -1,4 +1,4 @@
-#include "platform/session.hpp"
+#include "platform/theatre.hpp"
 
 #include "platform/input_queue.hpp"
 #include "platform/jukebox.hpp"
@@ -18,9 +18,9 @@ constexpr int frames_to_show_dialog = frames_per_second;
 using Dialog = std::variant<event::Message, event::ShowAdvert>;
 
 /// Carries input to the game, and its state and events to picture and sound.
-class Session {
+class Theatre {
  public:
-  Session(Game& game, const SessionPlan& plan, const std::filesystem::path& assets)
+  Theatre(Game& game, const PlayPlan& plan, const std::filesystem::path& assets)
       : game_(game),
         plan_(plan),
         window_(assets / "screens/icon.svg", plan.fullscreen),
@@ -42,7 +42,7 @@ class Session {
   void draw();
 
   Game& game_;
-  const SessionPlan& plan_;
+  const PlayPlan& plan_;
   Window window_;
   Painter painter_;
   Jukebox jukebox_;
@@ -58,7 +58,7 @@ class Session {
   bool closed_ = false;
 };
 
-void Session::run() {
+void Theatre::run() {
   begin_events();
   auto before = std::chrono::steady_clock::now();
   while (!is_over()) {
@@ -75,11 +75,11 @@ void Session::run() {
   }
 }
 
-bool Session::is_over() const {
+bool Theatre::is_over() const {
   return closed_ || (!dialog_ && (game_.has_ended() || frame_ == plan_.last_frame));
 }
 
-void Session::read_gestures() {
+void Theatre::read_gestures() {
   while (const std::optional<Gesture> gesture = window_.poll()) {
     std::visit(Overloaded{
                    [this](gesture::Point point) { input_.point_at(point.at); },
@@ -91,7 +91,7 @@ void Session::read_gestures() {
 }
 
 /// The press that dismisses a dialog never reaches the queue, which then ignores its release too.
-void Session::change(const gesture::Change& change) {
+void Theatre::change(const gesture::Change& change) {
   if (dialog_) {
     if (change.down) dismiss();
   } else if (change.button && !plan_.script) {
@@ -99,7 +99,7 @@ void Session::change(const gesture::Change& change) {
   }
 }
 
-void Session::tick() {
+void Theatre::tick() {
   in_motion_ = false;
   if (dialog_) {
     if (plan_.last_frame && --frames_to_wait_ == 0) dismiss();
@@ -114,7 +114,7 @@ void Session::tick() {
   }
 }
 
-void Session::begin_events() {
+void Theatre::begin_events() {
   if (plan_.on_frame) plan_.on_frame(frame_);
   events_left_ = game_.world().events();
   carry_out_events();
@@ -122,7 +122,7 @@ void Session::begin_events() {
 
 /// Picture and sound take in the frame only after its dialogs, so a message stands over the room
 /// that sent it and not over the one that follows.
-void Session::carry_out_events() {
+void Theatre::carry_out_events() {
   for (; !events_left_.empty() && !dialog_; events_left_ = events_left_.subspan(1)) {
     std::visit(Overloaded{
                    [this](event::Message message) { open(message); },
@@ -143,19 +143,19 @@ void Session::carry_out_events() {
   jukebox_.listen(game_.world());
 }
 
-void Session::open(const Dialog& dialog) {
+void Theatre::open(const Dialog& dialog) {
   dialog_ = dialog;
   frames_to_wait_ = frames_to_show_dialog;
   input_.let_go();
 }
 
-void Session::dismiss() {
+void Theatre::dismiss() {
   dialog_.reset();
   frames_to_wait_ = 0;
   carry_out_events();
 }
 
-void Session::draw() {
+void Theatre::draw() {
   const bool points = !dialog_ && !plan_.script;
   painter_.draw(in_motion_ ? clock_.progress() : 1, points ? input_.pointer() : InputQueue::nowhere);
   if (dialog_) {
@@ -172,8 +172,6 @@ void Session::draw() {
 
 }  // namespace
 
-void play_in_window(Game& game, const SessionPlan& plan) {
-  Session(game, plan, data_root() / "assets").run();
-}
+void play_in_window(Game& game, const PlayPlan& plan) { Theatre(game, plan, data_root() / "assets").run(); }
 
 }  // namespace zorvel

@@ -10,7 +10,7 @@
 
 namespace zorvel {
 
-struct SessionPlan {
+struct PlayPlan {
   Settings settings{};
   bool fullscreen = false;
   /// Played in place of the player's hands.
@@ -22,6 +22,6 @@ struct SessionPlan {
 };
 
 /// Plays a game that has just started, in a window, until it ends or the window is closed.
-void play_in_window(Game& game, const SessionPlan& plan);
+void play_in_window(Game& game, const PlayPlan& plan);
 
 }  // namespace zorvel
