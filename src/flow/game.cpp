@@ -60,8 +60,7 @@ void Game::load(Slot slot) {
 }
 
 void Game::grant_save() {
-  const auto is_save = [](const Request& each) { return std::holds_alternative<request::Save>(each); };
-  if (std::ranges::none_of(world_.requests(), is_save)) return;
+  if (!any_of_type<request::Save>(world_.requests())) return;
   slot_.save(std::make_shared<const State>(world_.state()));
   world_.emit(event::Saved{Slot::a});
 }

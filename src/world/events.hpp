@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <variant>
 
@@ -87,6 +89,13 @@ struct Save {};  ///< To slot "a".
 /// Of all but saves, a frame grants only one: the later an alternative stands here, the higher its rank.
 using Request =
     std::variant<request::Save, request::GoToRoom, request::Load, request::RestartGame, request::EndGame>;
+
+/// Whether a frame's events or requests hold any of these alternatives.
+template <typename... Alternatives, typename Variant>
+bool any_of_type(std::span<const Variant> list) {
+  return std::ranges::any_of(
+      list, [](const Variant& each) { return (std::holds_alternative<Alternatives>(each) || ...); });
+}
 
 /// Joins lambdas into one visitor for std::visit.
 template <typename... Cases>

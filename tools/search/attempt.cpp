@@ -8,8 +8,7 @@ namespace zorvel {
 
 Outcome outcome_of(const World& world) {
   if (kinds_in_view(world, O_MUERTE).size() > 0) return Outcome::death;
-  const auto leaves = [](const Request& each) { return std::holds_alternative<request::GoToRoom>(each); };
-  return std::ranges::any_of(world.requests(), leaves) ? Outcome::finish : Outcome::open;
+  return any_of_type<request::GoToRoom>(world.requests()) ? Outcome::finish : Outcome::open;
 }
 
 KindSet kinds_in_view(const World& world, const KindSet& kinds) {

@@ -47,11 +47,6 @@ KindSet about_to_meet(const World& world) {
   return met;
 }
 
-bool has_loaded(const World& world) {
-  const auto is_load = [](const Event& each) { return std::holds_alternative<event::Loaded>(each); };
-  return std::ranges::any_of(world.events(), is_load);
-}
-
 }  // namespace
 
 World started(const Rooms& rooms, std::size_t room) {
@@ -119,10 +114,10 @@ Complaints Review::try_checkpoints(int count) const {
     const World& world = game.world();
     for (const Input& input : stray_from(run_, frame, random)) {
       game.run_frame(input);
-      if (has_loaded(world) || world.state().room != room_) break;
+      if (any_of_type<event::Loaded>(world.events()) || world.state().room != room_) break;
     }
     if (world.state().room != room_) continue;
-    if (!has_loaded(world) || !world.holds_any(SOUND_PRACTICE)) {
+    if (!any_of_type<event::Loaded>(world.events()) || !world.holds_any(SOUND_PRACTICE)) {
       complaints.push_back(stray + "no checkpoint with music comes back");
     } else if (!search(world, {}).finishes) {
       complaints.push_back(stray + "the checkpoint at x " + std::to_string(std::lround(map_x(world))) +

@@ -67,9 +67,9 @@ std::vector<Input> choices(const World& world) {
 
 /// Keeps the best, and an even sample of the rest.
 std::vector<Node> thin_out(std::map<Likeness, Node> nodes, std::size_t width) {
-  const auto best = std::ranges::max_element(nodes, {}, [](const auto& each) { return each.second.merit(); });
   std::vector<Node> beam;
   if (nodes.empty()) return beam;
+  const auto best = std::ranges::max_element(nodes, {}, [](const auto& each) { return each.second.merit(); });
   beam.push_back(std::move(best->second));
   nodes.erase(best);
   std::size_t passed = 0;
@@ -103,8 +103,10 @@ Found search_with(World world, Hands hands, std::size_t width) {
     std::map<Likeness, Node> next;
     for (const Node& parent : beam) {
       go_back(world, parent);
-      for (const Input& input : choices(world)) {
-        go_back(world, parent);
+      const std::vector<Input> inputs = choices(world);
+      for (std::size_t tried = 0; tried < inputs.size(); ++tried) {
+        if (tried > 0) go_back(world, parent);
+        const Input& input = inputs[tried];
         Node node{.state{}, .controls{}, .run = parent.run, .forms = parent.forms, .changes = parent.changes};
         const Outcome outcome = follow(world, node, input, frames);
         if (outcome == Outcome::finish) return {true, std::move(node.run), map_x(world)};
