@@ -4,6 +4,7 @@
 
 #include "files/paths.hpp"
 #include "files/rooms.hpp"
+#include "files/slot_format.hpp"
 #include "flow/game.hpp"
 #include "platform/painter.hpp"
 #include "rulebook/rulebook.hpp"
@@ -102,12 +103,21 @@ void save_and_load(benchmark::State& state) {
   while (state.KeepRunning()) world.restore(State(world.state()));
 }
 
+/// What the slot's own thread does with a save, and what the start does with the file left last time.
+void slot_file(benchmark::State& state) {
+  const Rooms rooms = load_rooms();
+  World world(rulebook(), rooms, 0);
+  world.start_room(largest(rooms));
+  while (state.KeepRunning()) benchmark::DoNotOptimize(decode_slot(encode_slot(world.state(), rooms), rooms));
+}
+
 BENCHMARK(bare_loop)->Arg(10'000)->Arg(100'000)->Iterations(frames_per_run);
 BENCHMARK(frame)->Arg(10'000)->Arg(100'000)->Iterations(frames_per_run);
 BENCHMARK(frame_on_speed_portal)->Arg(10'000)->Arg(100'000)->Iterations(frames_per_run);
 BENCHMARK(picture)->Arg(1'000)->Arg(100'000);
 BENCHMARK(restart);
 BENCHMARK(save_and_load);
+BENCHMARK(slot_file);
 
 }  // namespace
 }  // namespace zorvel
