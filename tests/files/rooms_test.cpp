@@ -1,7 +1,7 @@
 #include "files/rooms.hpp"
 
-#include "files/scratch.hpp"
 #include "support/scene.hpp"
+#include "support/scratch.hpp"
 
 namespace zorvel {
 namespace {

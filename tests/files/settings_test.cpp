@@ -1,6 +1,6 @@
 #include "files/settings.hpp"
 
-#include "files/scratch.hpp"
+#include "support/scratch.hpp"
 
 namespace zorvel {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "files/disk_slot.hpp"
 #include "files/paths.hpp"
-#include "files/scratch.hpp"
 #include "files/slot_format.hpp"
 #include "support/scene.hpp"
+#include "support/scratch.hpp"
 
 namespace zorvel {
 namespace {
