@@ -175,6 +175,8 @@ TEST(Map, RefusesWhatIsWrongWithTheWhole) {
           {R"({"tilesets": [{"firstgid": 1, "source": "gone.tsj"}]})", "gone.tsj"},
           {R"({"tilesets": [{"firstgid": 1, "source": "kinds.tsx"}]})", "XML"},
           {R"({"tilesets": [{"firstgid": 1, "source": "/dev/zero"}]})", "regular file"},
+          {R"({"tilesets": [{"firstgid": 1, "source": "\u009b2J\u0085.tsj"}]})",
+           "/??2J??.tsj: cannot be read"},
           {R"({"tilesets": [{"firstgid": 1}, {"firstgid": 1}]})", "firstgid"},
           {R"({"tilesets": [{"firstgid": 1, "objectalignment": "center"}]})", "objectalignment"},
           {R"({"tilesets": [{"firstgid": 1, "tileoffset": {"x": 0, "y": 4}}]})", "tileoffset"},
