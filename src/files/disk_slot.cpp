@@ -63,8 +63,9 @@ std::shared_ptr<const State> DiskSlot::load() {
 std::shared_ptr<const State> DiskSlot::read() const {
   std::error_code ignored;
   if (status(file_, ignored).type() == std::filesystem::file_type::not_found) return nullptr;
-  return in_file(file_,
-                 [this] { return std::make_shared<const State>(decode_slot(read_file(file_), rooms_)); });
+  return parse_file(file_, [this](std::string_view text) {
+    return std::make_shared<const State>(decode_slot(text, rooms_));
+  });
 }
 
 /// Null once the slot is closing and all is written.

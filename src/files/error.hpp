@@ -22,16 +22,6 @@ class Fault : public std::runtime_error {
   explicit Fault(const std::string& fault) : std::runtime_error(fault) {}
 };
 
-/// Runs `read`, and turns its Fault into a FileError.
-template <typename Read>
-decltype(auto) in_file(const std::filesystem::path& file, Read read) {
-  try {
-    return read();
-  } catch (const Fault& fault) {
-    throw FileError(file, fault.what());
-  }
-}
-
 /// Runs `read`, and puts `name_place()`, such as "object 12", in front of its Fault.
 template <typename NamePlace, typename Read>
 decltype(auto) in_place(NamePlace name_place, Read read) {

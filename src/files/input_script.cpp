@@ -73,7 +73,7 @@ Input InputScript::at(std::int64_t frame) const {
 }
 
 InputScript read_input_script(const std::filesystem::path& file) {
-  return in_file(file, [&] { return InputScript(read_file(file)); });
+  return parse_file(file, [](std::string_view text) { return InputScript(text); });
 }
 
 std::string format_input_script(std::span<const Input> frames) {

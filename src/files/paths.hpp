@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "files/error.hpp"
+
 namespace zorvel {
 
 /// Below the data root.
@@ -21,6 +23,18 @@ inline constexpr std::size_t largest_file = std::size_t{256} << 20U;
 
 /// The whole of a regular file. Throws FileError.
 std::string read_file(const std::filesystem::path& file);
+
+/// What `parse` makes of the whole of a regular file, whose name goes in front of parse's Fault.
+/// Throws FileError.
+template <typename Parse>
+auto parse_file(const std::filesystem::path& file, Parse parse) {
+  const std::string text = read_file(file);
+  try {
+    return parse(std::string_view(text));
+  } catch (const Fault& fault) {
+    throw FileError(file, fault.what());
+  }
+}
 
 /// Makes the folder if need be. After a failure or a crash the file is wholly old or wholly new.
 /// Throws FileError.

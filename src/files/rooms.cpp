@@ -78,7 +78,8 @@ class MapShelf {
 
  private:
   Map read(const fs::path& file) const {
-    return in_file(file, [&] { return parse_map(read_file(file), file.parent_path(), room_names_); });
+    return parse_file(
+        file, [&](std::string_view text) { return parse_map(text, file.parent_path(), room_names_); });
   }
 
   const Map& base_of(const Map& map, const fs::path& file) {
@@ -102,7 +103,7 @@ std::string_view name_of(RoomRole role) { return role_names.at(static_cast<std::
 
 std::vector<ListedRoom> read_room_list(const fs::path& root) {
   const fs::path file = root / room_list_file;
-  return in_file(file, [&] { return read_entries(parse_json(read_file(file))); });
+  return parse_file(file, [](std::string_view text) { return read_entries(parse_json(text)); });
 }
 
 Rooms load_rooms(const fs::path& root) {

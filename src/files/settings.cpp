@@ -10,7 +10,7 @@ namespace zorvel {
 namespace {
 
 Settings with_file(const Settings& settings, const std::filesystem::path& file) {
-  return in_file(file, [&] { return with_changes(settings, read_file(file)); });
+  return parse_file(file, [&](std::string_view text) { return with_changes(settings, text); });
 }
 
 }  // namespace

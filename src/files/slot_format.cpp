@@ -107,7 +107,12 @@ class Reader {
 
   void get(Kind& kind) { kind = take("unknown kind ", kind_named); }
   void get(Sprite& sprite) { sprite = take("unknown sprite ", sprite_named); }
-  void get(bool& flag) { flag = take("impossible flag ", parse_number<int>) != 0; }
+  void get(bool& flag) {
+    flag = take("impossible flag ", [](std::string_view word) -> std::optional<bool> {
+      if (word == "0" || word == "1") return word == "1";
+      return std::nullopt;
+    });
+  }
   template <std::size_t size>
   void get(std::array<int, size>& table) {
     for (int& entry : table) get(entry);

@@ -11,6 +11,7 @@
 /// What the elements of Tiled's maps and tilesets have in common. All of it throws Fault.
 namespace zorvel::tiled {
 
+/// Throws the Fault that `feature` is not supported.
 [[noreturn]] void refuse(const std::string& feature);
 
 // Refuses an element whose field is there and has any value but the usual one.

@@ -40,7 +40,7 @@ Tilesets::Tilesets(const Fields& map, const std::filesystem::path& folder) {
 Tilesets::Tileset Tilesets::read(const std::filesystem::path& file) {
   if (file.extension() == ".tsx") refuse("the XML tileset " + quote(file.filename().string()));
   try {
-    return in_file(file, [&] { return read(Fields(parse_json(read_file(file)))); });
+    return parse_file(file, [](std::string_view text) { return read(Fields(parse_json(text))); });
   } catch (const FileError& error) {
     throw Fault(error.what());
   }

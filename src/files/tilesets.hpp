@@ -26,7 +26,7 @@ class Tilesets {
 
  private:
   struct Tileset {
-    std::int64_t count = 0;  ///< Of the tiles cut from one image, which need no entry of their own.
+    std::int64_t count = 0;  ///< How many its one image is cut into; those may lack an entry in `types`.
     std::map<std::int64_t, std::string> types;
   };
 

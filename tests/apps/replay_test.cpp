@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "files/paths.hpp"
-#include "files/scratch.hpp"
+#include "support/scratch.hpp"
 #include "world/kinds.hpp"
 
 namespace zorvel {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "files/paths.hpp"
-#include "files/scratch.hpp"
+#include "support/scratch.hpp"
 #include "world/kinds.hpp"
 
 namespace zorvel {

@@ -1,6 +1,6 @@
 #include "files/input_script.hpp"
 
-#include "files/scratch.hpp"
+#include "support/scratch.hpp"
 
 namespace zorvel {
 namespace {

@@ -1,8 +1,10 @@
 #include "files/map.hpp"
 
+#include <functional>
+
 #include "files/paths.hpp"
-#include "files/scratch.hpp"
 #include "support/scene.hpp"
+#include "support/scratch.hpp"
 
 namespace zorvel {
 namespace {
@@ -87,89 +89,100 @@ std::string changed(const char* sound, const char* changes) {
   return json.dump();
 }
 
-TEST(Map, RefusesAnObjectByItsIdAndFault) {
-  for (const auto& [changes, fault] : Refusals{
-           {R"({"type": "O_NOPE"})", R"(unknown kind "O_NOPE")"},
-           {R"({"type": "a\nb"})", R"(unknown kind "a?b")"},
-           {R"({"type": null})", "no kind"},
-           {R"({"type": null, "gid": 3})", "no kind"},
-           {R"({"type": 32})", "must be a string"},
-           {R"({"gid": 5})", "gid 5"},
-           {R"({"gid": 2147483649})", "flipped"},
-           {R"({"gid": -1})", "gid"},
-           {R"({"x": null})", R"("x" is missing)"},
-           {R"({"y": "5"})", "must be a number"},
-           {R"({"x": 1e300})", "too large"},
-           {R"({"width": 0})", "without area"},
-           {R"({"height": -60})", "without area"},
-           {R"({"rotation": 90})", "rotation"},
-           {R"({"ellipse": true})", "ellipse"},
-           {R"({"polygon": []})", "polygon"},
-           {R"({"polyline": []})", "polyline"},
-           {R"({"text": {"text": "hi"}})", "text"},
-           {R"({"template": "a.tx"})", "template"},
-           {R"({"properties": {"speed": 1}})", "must be an array"},
-           {R"({"properties": [{"name": "sped", "value": 1}]})", "sped"},
-           {R"({"properties": [{"name": "speed", "value": 1}]})", "together"},
-           {R"({"properties": [{"name": "direction", "value": 1}]})", "together"},
-           {R"({"properties": [{"name": "speed", "type": "string", "value": 1}]})", "must have type"},
-           {R"({"properties": [{"name": "room", "value": "R_NOPE"}]})", R"(unknown room "R_NOPE")"},
-           {R"({"properties": [{"name": "label", "value": ""}, {"name": "label", "value": ""}]})", "twice"},
-       }) {
-    const char* sound = R"({"id": 7, "type": "O_BALL", "x": 0, "y": 0, "width": 60, "height": 60})";
-    EXPECT_THAT(refusal_of(map_with(changed(sound, changes), "{" + tilesets + "}")),
-                AllOf(HasSubstr(R"(layer "play": object 7: )"), HasSubstr(fault)))
-        << changes;
+/// The map that `map_of` makes of each change must be refused, with `place` and the fault.
+void expect_refusals(const std::function<std::string(const char*)>& map_of, const std::string& place,
+                     Refusals refusals) {
+  for (const auto& [changes, fault] : refusals) {
+    EXPECT_THAT(refusal_of(map_of(changes)), AllOf(HasSubstr(place), HasSubstr(fault))) << changes;
   }
+}
+
+TEST(Map, RefusesAnObjectByItsIdAndFault) {
+  const auto object = [](const char* changes) {
+    const char* sound = R"({"id": 7, "type": "O_BALL", "x": 0, "y": 0, "width": 60, "height": 60})";
+    return map_with(changed(sound, changes), "{" + tilesets + "}");
+  };
+  expect_refusals(
+      object, R"(layer "play": object 7: )",
+      {
+          {R"({"type": "O_NOPE"})", R"(unknown kind "O_NOPE")"},
+          {R"({"type": "a\nb"})", R"(unknown kind "a?b")"},
+          {R"({"type": null})", "no kind"},
+          {R"({"type": null, "gid": 3})", "no kind"},
+          {R"({"type": 32})", "must be a string"},
+          {R"({"gid": 5})", "gid 5"},
+          {R"({"gid": 2147483649})", "flipped"},
+          {R"({"gid": -1})", "gid"},
+          {R"({"x": null})", R"("x" is missing)"},
+          {R"({"y": "5"})", "must be a number"},
+          {R"({"x": 1e300})", "too large"},
+          {R"({"width": 0})", "without area"},
+          {R"({"height": -60})", "without area"},
+          {R"({"rotation": 90})", "rotation"},
+          {R"({"ellipse": true})", "ellipse"},
+          {R"({"polygon": []})", "polygon"},
+          {R"({"polyline": []})", "polyline"},
+          {R"({"text": {"text": "hi"}})", "text"},
+          {R"({"template": "a.tx"})", "template"},
+          {R"({"properties": {"speed": 1}})", "must be an array"},
+          {R"({"properties": [{"name": "sped", "value": 1}]})", "sped"},
+          {R"({"properties": [{"name": "speed", "value": 1}]})", "together"},
+          {R"({"properties": [{"name": "direction", "value": 1}]})", "together"},
+          {R"({"properties": [{"name": "speed", "type": "string", "value": 1}]})", "must have type"},
+          {R"({"properties": [{"name": "room", "value": "R_NOPE"}]})", R"(unknown room "R_NOPE")"},
+          {R"({"properties": [{"name": "label", "value": ""}, {"name": "label", "value": ""}]})", "twice"},
+      });
 }
 
 TEST(Map, RefusesALayerByItsNameAndFault) {
-  for (const auto& [changes, fault] : Refusals{
-           {R"({"type": "group"})", "group"},
-           {R"({"type": "imagelayer"})", "imagelayer"},
-           {R"({"type": null})", "type"},
-           {R"({"type": "objectgroup", "objects": [5]})", "object at position 1"},
-           {R"({"offsety": 0.5})", "offsety"},
-           {R"({"parallaxx": 2})", "parallax"},
-           {R"({"encoding": "base64", "data": "AAAA"})", "base64"},
-           {R"({"encoding": "base64", "compression": "zlib"})", "zlib"},
-           {R"({"properties": [{"name": "speed", "value": 1}]})", "speed"},
-           {R"({"data": [0]})", "1 tiles for 2 cells"},
-           {R"({"width": 1e9, "height": 1e9})", "cells"},
-           {R"({"data": [0, 1]})", "column 1, row 0: no tileset"},
-           {R"({"data": [0, 0.5]})", "whole number"},
-           {R"({"data": [1073741825, 0]})", "flipped"},
-       }) {
+  const auto layer = [](const char* changes) {
     const char* sound = R"({"type": "tilelayer", "name": "ground", "width": 2, "height": 1, "data": [0, 0]})";
-    EXPECT_THAT(refusal_of(map_with("", R"({"layers": [)" + changed(sound, changes) + "]}")),
-                AllOf(HasSubstr(R"(layer "ground": )"), HasSubstr(fault)))
-        << changes;
-  }
+    return map_with("", R"({"layers": [)" + changed(sound, changes) + "]}");
+  };
+  expect_refusals(layer, R"(layer "ground": )",
+                  {
+                      {R"({"type": "group"})", "group"},
+                      {R"({"type": "imagelayer"})", "imagelayer"},
+                      {R"({"type": null})", "type"},
+                      {R"({"type": "objectgroup", "objects": [5]})", "object at position 1"},
+                      {R"({"offsety": 0.5})", "offsety"},
+                      {R"({"parallaxx": 2})", "parallax"},
+                      {R"({"encoding": "base64", "data": "AAAA"})", "base64"},
+                      {R"({"encoding": "base64", "compression": "zlib"})", "zlib"},
+                      {R"({"properties": [{"name": "speed", "value": 1}]})", "speed"},
+                      {R"({"data": [0]})", "1 tiles for 2 cells"},
+                      {R"({"width": 1e9, "height": 1e9})", "cells"},
+                      {R"({"data": [0, 1]})", "column 1, row 0: no tileset"},
+                      {R"({"data": [0, 0.5]})", "whole number"},
+                      {R"({"data": [1073741825, 0]})", "flipped"},
+                  });
 }
 
 TEST(Map, RefusesWhatIsWrongWithTheWhole) {
-  for (const auto& [changes, fault] : Refusals{
-           {R"({"type": "tileset"})", "tileset"},
-           {R"({"orientation": "isometric"})", "isometric"},
-           {R"({"infinite": true})", "infinite"},
-           {R"({"layers": null})", "layers"},
-           {R"({"width": 0})", "width"},
-           {R"({"width": 1e9, "tilewidth": 1e9})", "too large"},
-           {R"({"properties": [{"name": "background", "value": 13}]})", "background"},
-           {R"({"properties": [{"name": "background", "value": 0}]})", "background"},
-           {R"({"properties": [{"name": "backgrund", "value": 2}]})", "backgrund"},
-           {R"({"properties": [{"name": "base", "value": "../a.tmj"}]})", "bare name"},
-           {R"({"tilesets": [{"firstgid": 1, "source": "gone.tsj"}]})", "gone.tsj"},
-           {R"({"tilesets": [{"firstgid": 1, "source": "kinds.tsx"}]})", "XML"},
-           {R"({"tilesets": [{"firstgid": 1, "source": "/dev/zero"}]})", "regular file"},
-           {R"({"tilesets": [{"firstgid": 1}, {"firstgid": 1}]})", "firstgid"},
-           {R"({"tilesets": [{"firstgid": 1, "objectalignment": "center"}]})", "objectalignment"},
-           {R"({"tilesets": [{"firstgid": 1, "tileoffset": {"x": 0, "y": 4}}]})", "tileoffset"},
-           {R"({"tilesets": [{"firstgid": 1, "tiles": [{"id": 0, "properties": [{"name": "speed"}]}]}]})",
-            "speed"},
-       }) {
-    EXPECT_THAT(refusal_of(map_with("", changes)), HasSubstr(fault)) << changes;
-  }
+  expect_refusals(
+      [](const char* changes) { return map_with("", changes); }, "",
+      {
+          {R"({"type": "tileset"})", "tileset"},
+          {R"({"orientation": "isometric"})", "isometric"},
+          {R"({"infinite": true})", "infinite"},
+          {R"({"layers": null})", "layers"},
+          {R"({"width": 0})", "width"},
+          {R"({"width": 1e9, "tilewidth": 1e9})", "too large"},
+          {R"({"properties": [{"name": "background", "value": 13}]})", "background"},
+          {R"({"properties": [{"name": "background", "value": 0}]})", "background"},
+          {R"({"properties": [{"name": "backgrund", "value": 2}]})", "backgrund"},
+          {R"({"properties": [{"name": "base", "value": "../a.tmj"}]})", "bare name"},
+          {R"({"tilesets": [{"firstgid": 1, "source": "gone.tsj"}]})", "gone.tsj"},
+          {R"({"tilesets": [{"firstgid": 1, "source": "kinds.tsx"}]})", "XML"},
+          {R"({"tilesets": [{"firstgid": 1, "source": "/dev/zero"}]})", "regular file"},
+          {R"({"tilesets": [{"firstgid": 1, "source": "\u009b2J\u0085.tsj"}]})",
+           "/??2J??.tsj: cannot be read"},
+          {R"({"tilesets": [{"firstgid": 1}, {"firstgid": 1}]})", "firstgid"},
+          {R"({"tilesets": [{"firstgid": 1, "objectalignment": "center"}]})", "objectalignment"},
+          {R"({"tilesets": [{"firstgid": 1, "tileoffset": {"x": 0, "y": 4}}]})", "tileoffset"},
+          {R"({"tilesets": [{"firstgid": 1, "tiles": [{"id": 0, "properties": [{"name": "speed"}]}]}]})",
+           "speed"},
+      });
 }
 
 TEST(Map, RefusesWhatIsNoJsonObject) {

@@ -1,7 +1,7 @@
 #include "files/rooms.hpp"
 
-#include "files/scratch.hpp"
 #include "support/scene.hpp"
+#include "support/scratch.hpp"
 
 namespace zorvel {
 namespace {
@@ -69,10 +69,13 @@ TEST_F(RoomFiles, ABadBaseIsNamedWithItsMapAndAddsNoRoom) {
 }
 
 TEST_F(RoomFiles, ABadListIsRefused) {
+  // Its size alone refuses it, so it need not take up the space.
+  resize_file(scratch.write("huge.tmj", ""), largest_file + 1);
   for (const auto& [list, fault] : {
            std::pair{"[]", "rooms.json: must be an array of rooms"},
            {R"([{"name": "A", "role": "loose", "file": "level.tmj"}])", "entry 1: unknown role"},
            {R"([{"name": "A", "role": "level", "file": "gone.tmj"}])", "gone.tmj"},
+           {R"([{"name": "A", "role": "level", "file": "huge.tmj"}])", "huge.tmj: is too large"},
            {R"([{"name": "A", "role": "level", "file": ""}, {"name": "A", "role": "level", "file": ""}])",
             "twice"},
        }) {

@@ -1,6 +1,6 @@
 #include "files/settings.hpp"
 
-#include "files/scratch.hpp"
+#include "support/scratch.hpp"
 
 namespace zorvel {
 namespace {
@@ -16,14 +16,23 @@ TEST(Settings, TheUsersFileChangesOnlyWhatItNames) {
   EXPECT_EQ(own.address_of(Page::youtube), shipped.address_of(Page::youtube));
 }
 
-TEST(Settings, ADamagedFileIsNamed) {
+TEST(Settings, ADamagedFileIsNamedWithItsFault) {
   const Scratch config;
-  for (const char* text :
-       {"", "{", "[]", R"({"twitter": 5})", R"({"twiter": ""})", R"({"twitter": "\u0000"})"}) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "not valid JSON"},
+      {"{", "not valid JSON"},
+      {"[]", "expected a JSON object"},
+      {R"({"twitter": 5})", R"("twitter" must be a string)"},
+      {R"({"twitter": 1e999})", "overflow"},
+      {R"({"twiter": ""})", R"(unknown setting "twiter")"},
+      {R"({"twitter": "\u0000"})", "zero character"},
+      {R"({"twitter": )" + std::string(100'000, '['), "nested too deeply"},
+  };
+  for (const auto& [text, fault] : cases) {
     const std::string file = config.write("settings.json", text);
     EXPECT_THAT(error_from<FileError>([&] { load_settings(ZORVEL_ROOT, config.folder()); }),
-                testing::StartsWith(file + ": "))
-        << text;
+                AllOf(testing::StartsWith(file + ": "), testing::HasSubstr(fault)))
+        << text.substr(0, 40);
   }
 }
 

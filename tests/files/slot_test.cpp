@@ -8,9 +8,9 @@
 
 #include "files/disk_slot.hpp"
 #include "files/paths.hpp"
-#include "files/scratch.hpp"
 #include "files/slot_format.hpp"
 #include "support/scene.hpp"
+#include "support/scratch.hpp"
 
 namespace zorvel {
 namespace {
@@ -83,6 +83,7 @@ TEST(SlotFormat, RefusesWhatCannotBePlayedDespiteARightChecksum) {
       {"background 11", "background 13", "background"},
       {"deaths -12", "deaths 2147483647", "impossible number"},
       {"coin 3", "coin 3 3", "too many"},
+      {"interLoading 1", "interLoading 2", "impossible flag"},
       {"coin 3\n", "", R"(expected "coin")"},
       {" 4.2 ", " nan ", "impossible number"},
       {" 4.2 ", " 1e308 ", "impossible number"},
@@ -146,22 +147,37 @@ TEST_F(SlotFile, AKillWhileSavingLeavesTheOldSlotOrTheNew) {
   }
 }
 
-TEST_F(SlotFile, AFullDiskKeepsTheOldFileAndCostsOneLine) {
-  save(sample(1));
-  const auto save_without_space = [this] {
-    const rlimit limit{4096, 4096};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    DiskSlot slot(scratch.folder(), rooms);
-    for (int frame = 0; frame < 20; ++frame) {
-      slot.save(shared(sample(2, 100)));
-      std::this_thread::sleep_for(2ms);
-    }
-    return slot.load()->globals.deaths;
+TEST_F(SlotFile, AFullOrReadOnlyDiskKeepsTheOldFileAndCostsOneLine) {
+  struct Disk {
+    const char* name;
+    void (*refuse_writes)(const std::filesystem::path& folder);
   };
-  EXPECT_EXIT(_exit(save_without_space()), testing::ExitedWithCode(2),
-              "^[^\n]*a.slot: cannot be written[^\n]*\n$");
-  EXPECT_EQ(on_disk(), sample(1));
-  EXPECT_FALSE(exists(scratch.folder() / "a.slot.new"));
+  const Disk disks[] = {
+      {"full",
+       [](const std::filesystem::path&) {
+         const rlimit limit{4096, 4096};
+         setrlimit(RLIMIT_FSIZE, &limit);
+       }},
+      // The draft cannot be opened, as on a read-only disk, and even for root: a folder has its name.
+      {"read-only", [](const std::filesystem::path& folder) { create_directory(folder / "a.slot.new"); }},
+  };
+  save(sample(1));
+  for (const Disk& disk : disks) {
+    const auto save_and_load = [&] {
+      disk.refuse_writes(scratch.folder());
+      DiskSlot slot(scratch.folder(), rooms);
+      for (int frame = 0; frame < 20; ++frame) {
+        slot.save(shared(sample(2, 100)));
+        std::this_thread::sleep_for(2ms);
+      }
+      return slot.load()->globals.deaths;
+    };
+    EXPECT_EXIT(_exit(save_and_load()), testing::ExitedWithCode(2),
+                "^[^\n]*a.slot: cannot be written[^\n]*\n$")
+        << disk.name;
+    EXPECT_EQ(on_disk(), sample(1)) << disk.name;
+    EXPECT_FALSE(is_regular_file(scratch.folder() / "a.slot.new")) << disk.name;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "files/paths.hpp"
-#include "files/scratch.hpp"
 #include "platform/painter.hpp"
 #include "support/scene.hpp"
+#include "support/scratch.hpp"
 
 namespace zorvel {
 namespace {
