@@ -27,14 +27,14 @@ struct Section {
   int repeats = 1;
 
   int length() const {
-    int steps = progression ? static_cast<int>(progression->size()) : 0;
+    int steps = progression ? static_cast<int>(progression->size()) * steps_per_chord : 0;
     for (const Layer& layer : layers) steps = std::max(steps, layer.phrase->length);
     return steps;
   }
 
   Chord chord_at(int step) const {
     if (!progression) keyword.fail("no chords for the chord tones in");
-    Chord chord = (*progression)[static_cast<std::size_t>(step) % progression->size()];
+    Chord chord = (*progression)[static_cast<std::size_t>(step / steps_per_chord) % progression->size()];
     chord.root += transposition;
     return chord;
   }
