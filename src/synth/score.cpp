@@ -65,7 +65,7 @@ class Parser {
   }
 
   Score finish() && {
-    if (score_.notes.empty()) Word{}.fail("nothing is played");
+    if (score_.notes.empty()) refuse_text("nothing is played");
     std::ranges::stable_sort(score_.notes, {}, &Score::Note::start);
     score_.echo_delay = echo_steps_ * step_time();
     return std::move(score_);
