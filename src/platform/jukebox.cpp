@@ -12,7 +12,8 @@
 namespace zorvel {
 namespace {
 
-/// Those of SOUND_01 and the kinds after it, which take them in turn; the last is SOUND_PRACTICE's.
+/// The tracks of SOUND_01, SOUND_02 and on. The kinds after SOUND_09 take them again from the start, and
+/// SOUND_PRACTICE has the last one to itself.
 constexpr std::string_view track_names[] = {"level_01", "level_02", "level_03", "level_04", "level_05",
                                             "level_06", "level_07", "level_08", "menu",     "practice"};
 
@@ -33,14 +34,16 @@ bool open_device_quietly() {
   const int loud = dup(STDERR_FILENO);
   const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
   dup2(quiet, STDERR_FILENO);
-  const bool opened = Mix_OpenAudioDevice(sample_rate, AUDIO_S16SYS, 2, frames_per_buffer, nullptr, 0) == 0;
+  const bool opened =
+      Mix_OpenAudioDevice(sample_rate, AUDIO_S16SYS, channels, frames_per_buffer, nullptr, 0) == 0;
   dup2(loud, STDERR_FILENO);
   close(quiet);
   close(loud);
   return opened;
 }
 
-void fill_buffer(void* synthesiser, Uint8* buffer, int bytes) {
+/// Runs on the audio thread, which holds the device's lock meanwhile.
+void fill_buffer(void* synthesiser, Uint8* buffer, int bytes) noexcept {
   static_cast<Synthesiser*>(synthesiser)
       ->render(
           {reinterpret_cast<std::int16_t*>(buffer), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
@@ -109,7 +112,7 @@ const Score* Jukebox::track_for(const World& world) const {
 
 void Jukebox::play(const Score* track) {
   auto next = track ? std::make_unique<Synthesiser>(*track) : nullptr;
-  // Once this returns, the audio thread has let go of the old one.
+  // Hooking takes the device's lock, so once it returns the audio thread has let go of the old one.
   hook(next.get());
   synthesiser_ = std::move(next);
   playing_ = track;

@@ -17,7 +17,7 @@ struct Section {
   struct Layer {
     const Phrase* phrase;
     std::size_t instrument;
-    Word name;
+    Word name;  ///< Of the pattern, to point at in a fault.
   };
 
   Word keyword;
