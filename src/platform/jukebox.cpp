@@ -19,8 +19,14 @@ constexpr std::string_view track_names[] = {"level_01", "level_02", "level_03", 
 
 constexpr int frames_per_buffer = 1024;
 
-Score read_score(const std::filesystem::path& folder, std::string_view name) {
-  const std::filesystem::path file = folder / (std::string(name) + ".score");
+/// A sound is rendered whole at start, so a long one would cost time and memory for nothing.
+constexpr int longest_sound = 10;  // Seconds, before its echoes die away.
+
+std::filesystem::path score_file(const std::filesystem::path& folder, std::string_view name) {
+  return folder / (std::string(name) + ".score");
+}
+
+Score read_score(const std::filesystem::path& file) {
   const std::string text = read_file(file);
   try {
     return parse_score(text);
@@ -52,9 +58,15 @@ void fill_buffer(void* synthesiser, Uint8* buffer, int bytes) noexcept {
 }  // namespace
 
 Jukebox::Jukebox(const std::filesystem::path& assets) {
-  for (const std::string_view name : track_names) tracks_.push_back(read_score(assets / "music", name));
+  for (const std::string_view name : track_names)
+    tracks_.push_back(read_score(score_file(assets / "music", name)));
   for (const Sound sound : {Sound::MUERTE, Sound::OMG_SOUNDS}) {
-    sounds_[sound].samples = render_once(read_score(assets / "sounds", name_of(sound)));
+    const std::filesystem::path file = score_file(assets / "sounds", name_of(sound));
+    const Score score = read_score(file);
+    if (score.duration > longest_sound) {
+      throw FileError(file, "plays for more than " + std::to_string(longest_sound) + " seconds");
+    }
+    sounds_[sound].samples = render_once(score);
   }
   audible_ = open_device_quietly();
   if (!audible_) return;

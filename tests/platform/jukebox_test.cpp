@@ -32,6 +32,8 @@ TEST(Jukebox, ABadScoreIsNamedWithItsFault) {
        "sounds/OMG_SOUNDS.score: line 2: something is missing after 'play'"},
       {"music/practice.score", std::nullopt,
        "music/practice.score: cannot be read: No such file or directory"},
+      {"sounds/MUERTE.score", "tempo 40\nnotes n bell C4:108\nplay n",
+       "sounds/MUERTE.score: plays for more than 10 seconds"},
   };
   for (const auto& [file, text, complaint] : cases) EXPECT_EQ(complaint_with(file, text), complaint);
 }
