@@ -12,14 +12,21 @@
 namespace zorvel {
 namespace {
 
-/// Those of SOUND_01 and the kinds after it, which take them in turn; the last is SOUND_PRACTICE's.
+/// The tracks of SOUND_01, SOUND_02 and on. The kinds after SOUND_09 take them again from the start, and
+/// SOUND_PRACTICE has the last one to itself.
 constexpr std::string_view track_names[] = {"level_01", "level_02", "level_03", "level_04", "level_05",
                                             "level_06", "level_07", "level_08", "menu",     "practice"};
 
 constexpr int frames_per_buffer = 1024;
 
-Score read_score(const std::filesystem::path& folder, std::string_view name) {
-  const std::filesystem::path file = folder / (std::string(name) + ".score");
+/// A sound is rendered whole at start, so a long one would cost time and memory for nothing.
+constexpr int longest_sound = 10;  // Seconds, before its echoes die away.
+
+std::filesystem::path score_file(const std::filesystem::path& folder, std::string_view name) {
+  return folder / (std::string(name) + ".score");
+}
+
+Score read_score(const std::filesystem::path& file) {
   const std::string text = read_file(file);
   try {
     return parse_score(text);
@@ -33,14 +40,16 @@ bool open_device_quietly() {
   const int loud = dup(STDERR_FILENO);
   const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
   dup2(quiet, STDERR_FILENO);
-  const bool opened = Mix_OpenAudioDevice(sample_rate, AUDIO_S16SYS, 2, frames_per_buffer, nullptr, 0) == 0;
+  const bool opened =
+      Mix_OpenAudioDevice(sample_rate, AUDIO_S16SYS, channels, frames_per_buffer, nullptr, 0) == 0;
   dup2(loud, STDERR_FILENO);
   close(quiet);
   close(loud);
   return opened;
 }
 
-void fill_buffer(void* synthesiser, Uint8* buffer, int bytes) {
+/// Runs on the audio thread, which holds the device's lock meanwhile.
+void fill_buffer(void* synthesiser, Uint8* buffer, int bytes) noexcept {
   static_cast<Synthesiser*>(synthesiser)
       ->render(
           {reinterpret_cast<std::int16_t*>(buffer), static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
@@ -49,9 +58,15 @@ void fill_buffer(void* synthesiser, Uint8* buffer, int bytes) {
 }  // namespace
 
 Jukebox::Jukebox(const std::filesystem::path& assets) {
-  for (const std::string_view name : track_names) tracks_.push_back(read_score(assets / "music", name));
+  for (const std::string_view name : track_names)
+    tracks_.push_back(read_score(score_file(assets / "music", name)));
   for (const Sound sound : {Sound::MUERTE, Sound::OMG_SOUNDS}) {
-    sounds_[sound].samples = render_once(read_score(assets / "sounds", name_of(sound)));
+    const std::filesystem::path file = score_file(assets / "sounds", name_of(sound));
+    const Score score = read_score(file);
+    if (score.duration > longest_sound) {
+      throw FileError(file, "plays for more than " + std::to_string(longest_sound) + " seconds");
+    }
+    sounds_[sound].samples = render_once(score);
   }
   audible_ = open_device_quietly();
   if (!audible_) return;
@@ -109,7 +124,7 @@ const Score* Jukebox::track_for(const World& world) const {
 
 void Jukebox::play(const Score* track) {
   auto next = track ? std::make_unique<Synthesiser>(*track) : nullptr;
-  // Once this returns, the audio thread has let go of the old one.
+  // Hooking takes the device's lock, so once it returns the audio thread has let go of the old one.
   hook(next.get());
   synthesiser_ = std::move(next);
   playing_ = track;

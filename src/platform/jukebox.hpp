@@ -29,6 +29,7 @@ class Jukebox {
   void pause(bool paused);
 
  private:
+  /// A sound, rendered at start. Its chunk plays the samples in place, so it is freed before them.
   struct Recording {
     std::vector<std::int16_t> samples;
     Owned<Mix_Chunk, Mix_FreeChunk> chunk;
@@ -40,9 +41,9 @@ class Jukebox {
 
   std::vector<Score> tracks_;
   std::map<Sound, Recording> sounds_;
-  bool audible_ = false;
+  bool audible_ = false;  ///< A device was opened.
   bool paused_ = false;
-  const Score* playing_ = nullptr;
+  const Score* playing_ = nullptr;  ///< One of `tracks_`, or none.
   std::unique_ptr<Synthesiser> synthesiser_;
 };
 

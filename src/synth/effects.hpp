@@ -9,6 +9,7 @@
 
 namespace zorvel::synth {
 
+/// Gives back each frame `seconds` after it was pushed.
 class Delay {
  public:
   explicit Delay(double seconds) : frames_(static_cast<std::size_t>(std::max(to_frames(seconds), 1))) {}

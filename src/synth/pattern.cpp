@@ -76,8 +76,8 @@ Progression read_progression(Statement& statement) {
   Progression progression;
   do {
     const auto [first, second] = statement.take().split(',');
-    progression.insert(progression.end(), steps_per_bar / 2, read_chord(first));
-    progression.insert(progression.end(), steps_per_bar / 2, read_chord(second.value_or(first)));
+    progression.push_back(read_chord(first));
+    progression.push_back(read_chord(second.value_or(first)));
   } while (!statement.finished());
   return progression;
 }

@@ -11,6 +11,7 @@ namespace zorvel::synth {
 
 inline constexpr int steps_per_beat = 4;
 inline constexpr int steps_per_bar = 16;
+inline constexpr int steps_per_chord = steps_per_bar / 2;  ///< A bar holds one chord or two.
 
 struct Event {
   enum class Kind { pitch, degree, chord, hit };
@@ -29,7 +30,7 @@ struct Phrase {
   int length = 0;
 };
 
-/// The chord in force at each step.
+/// A chord for each half bar, so that a long progression costs no more than its text.
 using Progression = std::vector<Chord>;
 
 // Each of these reads what is left of the statement.

@@ -17,7 +17,7 @@ struct Section {
   struct Layer {
     const Phrase* phrase;
     std::size_t instrument;
-    Word name;
+    Word name;  ///< Of the pattern, to point at in a fault.
   };
 
   Word keyword;
@@ -27,14 +27,14 @@ struct Section {
   int repeats = 1;
 
   int length() const {
-    int steps = progression ? static_cast<int>(progression->size()) : 0;
+    int steps = progression ? static_cast<int>(progression->size()) * steps_per_chord : 0;
     for (const Layer& layer : layers) steps = std::max(steps, layer.phrase->length);
     return steps;
   }
 
   Chord chord_at(int step) const {
     if (!progression) keyword.fail("no chords for the chord tones in");
-    Chord chord = (*progression)[static_cast<std::size_t>(step) % progression->size()];
+    Chord chord = (*progression)[static_cast<std::size_t>(step / steps_per_chord) % progression->size()];
     chord.root += transposition;
     return chord;
   }
@@ -65,7 +65,7 @@ class Parser {
   }
 
   Score finish() && {
-    if (score_.notes.empty()) Word{}.fail("nothing is played");
+    if (score_.notes.empty()) refuse_text("nothing is played");
     std::ranges::stable_sort(score_.notes, {}, &Score::Note::start);
     score_.echo_delay = echo_steps_ * step_time();
     return std::move(score_);

@@ -28,7 +28,8 @@ struct Score {
   float reverb_time = 1.8f;  ///< Seconds to fall by 60 dB.
 };
 
-/// Throws std::runtime_error("line N: fault") if the text is damaged, or would unroll to an absurd size.
+/// Throws std::runtime_error, as in "line 7: unknown chord 'C9'", if the text is damaged or would unroll to
+/// an absurd size.
 Score parse_score(std::string_view text);
 
 }  // namespace zorvel

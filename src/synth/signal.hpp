@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <numbers>
 
@@ -10,6 +11,7 @@ namespace zorvel {
 
 /// Frames a second. A frame is a left and a right sample.
 inline constexpr int sample_rate = 44100;
+inline constexpr std::size_t channels = 2;
 
 }  // namespace zorvel
 
@@ -26,6 +28,11 @@ struct Stereo {
 };
 
 inline int to_frames(double seconds) { return static_cast<int>(std::lround(seconds * sample_rate)); }
+
+/// Left and right samples, one after the other, in so many seconds.
+inline std::size_t samples_in(double seconds) {
+  return channels * static_cast<std::size_t>(to_frames(seconds));
+}
 
 /// What is left after `elapsed` seconds of something that falls by 60 dB in `time`.
 inline float falloff(float elapsed, float time) { return std::exp(-6.908f * elapsed / time); }

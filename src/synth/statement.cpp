@@ -44,9 +44,17 @@ void read_line(std::string_view text, int line, std::vector<Statement>& statemen
 void Word::fail(std::string_view fault) const {
   std::string message = "line " + std::to_string(line) + ": ";
   message += fault;
-  if (!text.empty()) message.append(" '").append(text.substr(0, longest_quotation)).append("'");
+  if (!text.empty()) {
+    std::string quotation(text.substr(0, longest_quotation));
+    // Other bytes could be half of a letter, which whoever reads the message would trip over.
+    std::ranges::replace_if(
+        quotation, [](unsigned char c) { return c > '~'; }, '?');
+    message.append(" '").append(quotation).append(text.size() > longest_quotation ? "...'" : "'");
+  }
   throw std::runtime_error(message);
 }
+
+void refuse_text(std::string_view fault) { throw std::runtime_error(std::string(fault)); }
 
 std::pair<Word, std::optional<Word>> Word::split(char separator) const {
   const std::size_t at = text.find(separator);
@@ -64,7 +72,9 @@ Word Statement::take() {
 }
 
 std::vector<Statement> read_statements(std::string_view text) {
-  if (text.size() > longest_text) Word{}.fail("text too long");
+  if (text.size() > longest_text) {
+    refuse_text("the text is over " + std::to_string(longest_text / 1024) + " KiB");
+  }
   std::vector<Statement> statements;
   for (int line = 1; !text.empty(); ++line) {
     const std::string_view first = text.substr(0, text.find('\n'));

@@ -13,7 +13,7 @@ struct Word {
   std::string_view text;
   int line = 1;
 
-  /// Throws std::runtime_error("line N: fault 'text'").
+  /// Throws std::runtime_error("line N: fault 'text'"), the text cut short and only in printable ASCII.
   [[noreturn]] void fail(std::string_view fault) const;
 
   /// What stands before the first `separator` and, if there is one, what stands after it.
@@ -39,6 +39,9 @@ class Statement {
   std::vector<Word> words_;
   std::size_t next_ = 1;
 };
+
+/// Throws std::runtime_error(fault), for a fault of the whole text rather than of one line.
+[[noreturn]] void refuse_text(std::string_view fault);
 
 /// Drops comments and blank lines, and refuses what is not text. The result points into `text`.
 std::vector<Statement> read_statements(std::string_view text);

@@ -9,7 +9,6 @@ using synth::Stereo;
 using synth::to_frames;
 using synth::Voice;
 
-constexpr std::size_t channels = 2;
 constexpr std::size_t most_voices = 48;
 constexpr double longest_tail = 30;  // Seconds.
 constexpr int faintest_sample = 24;  // About -63 dB.
@@ -20,7 +19,7 @@ bool is_audible(std::int16_t sample) { return std::abs(sample) >= faintest_sampl
 
 /// Renders some more onto the end of `samples`, and tells whether any of it can be heard.
 bool extend(std::vector<std::int16_t>& samples, Synthesiser& synthesiser, double seconds) {
-  const std::size_t count = static_cast<std::size_t>(to_frames(seconds)) * channels;
+  const std::size_t count = synth::samples_in(seconds);
   samples.resize(samples.size() + count);
   const std::span<std::int16_t> added = std::span(samples).last(count);
   synthesiser.render(added);
@@ -43,7 +42,7 @@ Synthesiser::Synthesiser(const Score& score)
   voices_.reserve(most_voices);
 }
 
-void Synthesiser::render(std::span<std::int16_t> interleaved_stereo) {
+void Synthesiser::render(std::span<std::int16_t> interleaved_stereo) noexcept {
   for (std::size_t i = 0; i + channels <= interleaved_stereo.size(); i += channels) {
     advance_score();
     const Stereo frame = mix();

@@ -25,7 +25,7 @@ class Synthesiser {
 
   /// Overwrites the buffer with the next whole frames. It neither allocates, locks nor throws, so an audio
   /// callback may call it, and what it plays does not depend on the sizes of the buffers.
-  void render(std::span<std::int16_t> interleaved_stereo);
+  void render(std::span<std::int16_t> interleaved_stereo) noexcept;
 
  private:
   void advance_score();

@@ -17,7 +17,10 @@ class Envelope {
   bool finished() const { return !rising_ && level_ < 1e-4f; }
 
  private:
-  float attack_, decay_, sustain_, release_;
+  float attack_;  ///< Added to the level each frame until it reaches 1.
+  float decay_;   ///< The factor each frame that brings it toward `sustain_` while the note is held,
+  float sustain_;
+  float release_;  ///< and the one that brings it toward silence once it is let go.
   float level_ = 0;
   bool rising_ = true;
 };

@@ -69,9 +69,10 @@ TEST(Score, AStandInPlaysWithItsOwnSettings) {
   EXPECT_EQ(player.pan, -1);
 }
 
-TEST(Score, DamageIsReportedWithItsLine) {
+TEST(Score, DamageIsReportedWithItsLineIfItHasOne) {
   const std::pair<std::string, std::string> cases[] = {
-      {"", "line 1: nothing is played"},
+      {"", "nothing is played"},
+      {repeated("# padding\n", 30'000), "the text is over 256 KiB"},
       {"# Title\n\nvolume 3", "line 3: unknown statement 'volume'"},
       {std::string("tempo 90\n\0\1", 11), "line 2: not text"},
       {"tempo", "line 1: something is missing after 'tempo'"},
@@ -82,6 +83,7 @@ TEST(Score, DamageIsReportedWithItsLine) {
       {"instrument i\n  colour=3", "line 2: unknown setting 'colour'"},
       {"instrument i like=tuba", "line 1: unknown instrument 'tuba'"},
       {"notes n lead C4\n  H4", "line 2: bad note name 'H4'"},
+      {"notes n lead \u00c74", "line 1: bad note name '??4'"},  // A C with a cedilla, in two bytes.
       {"notes n lead C#", "line 1: no octave in 'C#'"},
       {"notes n lead C4:", "line 1: no number"},
       {"notes n lead 2", "line 1: not a chord tone '2'"},
@@ -91,8 +93,10 @@ TEST(Score, DamageIsReportedWithItsLine) {
       {"chords c Am C9", "line 1: unknown chord 'C9'"},
       {"chords c C\nhits c kick x", "line 2: second use of the name 'c'"},
       {"play n", "line 1: unknown pattern 'n'"},
+      {"play " + repeated("n", 40), "line 1: unknown pattern '" + repeated("n", 32) + "...'"},
       {"notes n bass 1\nplay n", "line 2: no chords for the chord tones in 'play'"},
       {"chords c C\nhits h kick x..\nplay c h", "line 3: the section is not filled evenly by 'h'"},
+      {"notes n lead C4\nplay" + repeated(" n", 65), "line 2: too many phrases at once with 'n'"},
       {"notes n lead C4:128\nplay n *64", "line 2: the score grows too long at 'play'"},
       {"hits h hat " + repeated("x", 64) + "\nplay *64" + repeated(" h", 20),
        "line 2: too many notes with 'h'"},

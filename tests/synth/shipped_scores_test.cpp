@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "synth/listening.hpp"
 
@@ -12,9 +15,19 @@ namespace {
 /// Nothing can reach full scale, but a peak above this has been squashed enough to hear.
 constexpr double highest_clean_peak = 0.88;
 
-Score load(const std::string& name) {
+/// Every file of a folder of the assets, so that a score added to it is checked too.
+std::vector<std::filesystem::path> files_in(const std::string& folder) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(ZORVEL_ROOT "/assets/" + folder)) {
+    files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+Score load(const std::filesystem::path& file) {
   std::ostringstream text;
-  text << std::ifstream(ZORVEL_ROOT "/assets/" + name + ".score").rdbuf();
+  text << std::ifstream(file).rdbuf();
   return parse_score(text.str());
 }
 
@@ -39,10 +52,11 @@ Score from_busiest_passage(Score score, double seconds) {
 
 TEST(ShippedScores, MusicIsLongEvenlyLoudAndClean) {
   constexpr double excerpt = 1;  // Seconds.
-  for (const std::string name : {"menu", "practice", "level_01", "level_02", "level_03", "level_04",
-                                 "level_05", "level_06", "level_07", "level_08"}) {
-    SCOPED_TRACE(name);
-    const Score score = load("music/" + name);
+  const std::vector<std::filesystem::path> tracks = files_in("music");
+  ASSERT_FALSE(tracks.empty());
+  for (const std::filesystem::path& track : tracks) {
+    SCOPED_TRACE(track.filename().string());
+    const Score score = load(track);
     EXPECT_GE(score.duration, 45);
     const Samples sound = play(from_busiest_passage(score, excerpt), excerpt);
     EXPECT_NEAR(loudness(sound), -17, 3);
@@ -51,9 +65,11 @@ TEST(ShippedScores, MusicIsLongEvenlyLoudAndClean) {
 }
 
 TEST(ShippedScores, SoundsAreShortAudibleAndClean) {
-  for (const std::string name : {"MUERTE", "OMG_SOUNDS"}) {
-    SCOPED_TRACE(name);
-    const Samples sound = render_once(load("sounds/" + name));
+  const std::vector<std::filesystem::path> sounds = files_in("sounds");
+  ASSERT_FALSE(sounds.empty());
+  for (const std::filesystem::path& file : sounds) {
+    SCOPED_TRACE(file.filename().string());
+    const Samples sound = render_once(load(file));
     EXPECT_LT(sound.size(), samples_in(1.5));
     EXPECT_GT(loudness(sound), -22);
     EXPECT_LT(peak(sound), highest_clean_peak);

@@ -10,7 +10,7 @@ namespace zorvel {
 namespace {
 
 /// In hertz, from the first and last times that the left channel rises through zero.
-double frequency(Sound sound) {
+double frequency(SampleView sound) {
   std::vector<double> rises;
   for (std::size_t i = 2; i < sound.size(); i += 2) {
     if (sound[i - 2] < 0 && sound[i] >= 0) rises.push_back(static_cast<double>(i) / 2 / sample_rate);
