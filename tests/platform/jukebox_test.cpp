@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "files/paths.hpp"
-#include "files/scratch.hpp"
+#include "support/scratch.hpp"
 
 namespace zorvel {
 namespace {
