@@ -87,8 +87,8 @@ void Backgrounds::start_making(const Order& order) {
   const Drawing& drawing = drawings_[static_cast<std::size_t>(order.number - 1)];
   const Box band = Box::around({side / 2, side / 2}, {side, order.height});
   for (std::size_t i = 0; i < layer_count; ++i) {
-    deliveries_[i] =
-        std::async(std::launch::async, &Drawing::rasterise, &drawing, planes[i].layer, band, order.density);
+    deliveries_[i] = std::async(std::launch::async, &Drawing::rasterise, &drawing, planes[i].layer, band,
+                                Vec{order.density, order.density});
   }
 }
 

@@ -44,17 +44,17 @@ void Drawing::require(std::string_view layer) const {
   if (!has(layer)) throw FileError(file_, "has no layer \"" + std::string(layer) + '"');
 }
 
-Surface Drawing::rasterise(std::string_view layer, const Box& part, double density) const {
+Surface Drawing::rasterise(std::string_view layer, const Box& part, Vec density) const {
   require(layer);
   Surface surface = zorvel::rasterise(gradients_ + layers_.find(layer)->second, part, density);
   if (!surface) throw FileError(file_, SDL_GetError());
   return surface;
 }
 
-Surface rasterise(std::string_view shapes, const Box& part, double density) {
+Surface rasterise(std::string_view shapes, const Box& part, Vec density) {
   const Size size{part.right - part.left, part.bottom - part.top};
-  const int width = pixels(size.width * density);
-  const int height = pixels(size.height * density);
+  const int width = pixels(size.width * density.x);
+  const int height = pixels(size.height * density.y);
   std::ostringstream svg;
   svg << "<svg width='" << width << "' height='" << height << "'><g transform='scale(" << width / size.width
       << ' ' << height / size.height << ") translate(" << -part.left << ' ' << -part.top << ")'>" << shapes

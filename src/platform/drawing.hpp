@@ -20,8 +20,8 @@ class Drawing {
   /// Throws FileError if the layer is not there.
   void require(std::string_view layer) const;
 
-  /// The `part` of one layer, at about `density` pixels to a unit. Any thread may call it.
-  Surface rasterise(std::string_view layer, const Box& part, double density) const;
+  /// The `part` of one layer, at about `density` pixels to a unit along each axis. Any thread may call it.
+  Surface rasterise(std::string_view layer, const Box& part, Vec density) const;
 
  private:
   std::filesystem::path file_;
@@ -31,7 +31,7 @@ class Drawing {
 
 /// The `part` of some SVG shapes. It fills a whole number of pixels exactly, so that tiles meet
 /// without a faint edge. Null on failure.
-Surface rasterise(std::string_view shapes, const Box& part, double density);
+Surface rasterise(std::string_view shapes, const Box& part, Vec density);
 
 constexpr Box box_of(Size size) { return {0, 0, size.width, size.height}; }
 

@@ -174,7 +174,8 @@ void Painter::draw_message(std::string_view text) {
 
 void Painter::draw_advert() {
   if (!advert_) {
-    advert_ = canvas_.upload(*advert_drawing_.rasterise(advert_layer, box_of(view_size), canvas_.scale()));
+    advert_ = canvas_.upload(
+        *advert_drawing_.rasterise(advert_layer, box_of(view_size), {canvas_.scale(), canvas_.scale()}));
   }
   canvas_.draw(advert_.get(), whole_view);
   lettering_.write("Click or press a key", {1000, 676, 1270, 712}, 22);
