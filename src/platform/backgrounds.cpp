@@ -3,6 +3,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <functional>
+#include <span>
 #include <string>
 
 #include "files/text.hpp"
@@ -31,11 +33,43 @@ bool turns_view(const Placement& placement) {
   return range(O_ROTACION_90, O_CONTROL_ROTACION_CONTINUA).contains(placement.kind);
 }
 
-bool is_ready(const std::future<Surface>& delivery) {
+template <typename Delivery>
+bool is_ready(const std::future<Delivery>& delivery) {
   return delivery.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+const Uint32* row_of(const SDL_Surface& surface, int row) {
+  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + row * surface.pitch);
+}
+
+bool is_clear(const SDL_Surface& surface, int row) {
+  const std::span<const Uint32> pixels(row_of(surface, row), static_cast<std::size_t>(surface.w));
+  return std::ranges::none_of(pixels, [&](Uint32 pixel) { return (pixel & surface.format->Amask) != 0; });
+}
+
 }  // namespace
+
+/// One clear row is kept on either side, for the edge of a texture is blended with the row beyond it.
+Backgrounds::Strip<Surface> Backgrounds::make_strip(const Drawing& drawing, std::string_view layer,
+                                                    const Box& band, double density) {
+  Surface whole = drawing.rasterise(layer, band, {density, density});
+  if (whole->format->BytesPerPixel != sizeof(Uint32)) return {std::move(whole)};
+  int first = 0;
+  int end = whole->h;
+  while (first < end && is_clear(*whole, first)) ++first;
+  while (end > first && is_clear(*whole, end - 1)) --end;
+  first = std::max(0, first - 1);
+  end = std::min(whole->h, end + 1);
+  if (first == 0 && end == whole->h) return {std::move(whole)};
+
+  Surface kept(needed_to("keep a background", SDL_CreateRGBSurfaceWithFormat(0, whole->w, end - first, 32,
+                                                                             whole->format->format)));
+  SDL_Rect rows{0, first, whole->w, end - first};
+  SDL_SetSurfaceBlendMode(whole.get(), SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(whole.get(), &rows, kept.get(), nullptr);
+  const double height = whole->h;
+  return {std::move(kept), first / height, end / height};
+}
 
 Backgrounds::Backgrounds(Canvas& canvas, const std::filesystem::path& folder) : canvas_(canvas) {
 #ifdef M_MMAP_THRESHOLD
@@ -87,14 +121,15 @@ void Backgrounds::start_making(const Order& order) {
   const Drawing& drawing = drawings_[static_cast<std::size_t>(order.number - 1)];
   const Box band = Box::around({side / 2, side / 2}, {side, order.height});
   for (std::size_t i = 0; i < layer_count; ++i) {
-    deliveries_[i] = std::async(std::launch::async, &Drawing::rasterise, &drawing, planes[i].layer, band,
-                                Vec{order.density, order.density});
+    deliveries_[i] =
+        std::async(std::launch::async, make_strip, std::cref(drawing), planes[i].layer, band, order.density);
   }
 }
 
 /// One layer only: handing all three to the renderer at once would take longer than a frame.
 void Backgrounds::take_delivery() {
-  being_made_.layers[layers_due_ - 1] = canvas_.upload(*next_delivery().get());
+  const Strip<Surface> strip = next_delivery().get();
+  being_made_.layers[layers_due_ - 1] = {canvas_.upload(*strip.picture), strip.top, strip.bottom};
   if (--layers_due_ == 0) scenes_.push_back(std::move(being_made_));
 }
 
@@ -104,11 +139,14 @@ void Backgrounds::draw(double scrolled) {
 }
 
 void Backgrounds::draw(const Scene& scene, double scrolled, double alpha) {
+  // A pixel more than the view is high, so that rounding leaves no line along an edge.
+  const Box band = Box::around(view_centre, {side, scene.order.height + 1});
+  const double height = band.bottom - band.top;
   for (std::size_t i = 0; i < layer_count; ++i) {
-    // A pixel more than the view is high, so that rounding leaves no line along an edge.
-    Box place = Box::around(view_centre, {side, scene.order.height + 1});
-    place.left -= std::fmod(scrolled * planes[i].parallax, side);
-    canvas_.draw_tiled(scene.layers[i].get(), place, {side, place.bottom - place.top},
+    const Strip<Texture>& layer = scene.layers[i];
+    const Box place{band.left - std::fmod(scrolled * planes[i].parallax, side), band.top + height * layer.top,
+                    band.right, band.top + height * layer.bottom};
+    canvas_.draw_tiled(layer.picture.get(), place, {side, place.bottom - place.top},
                        {.alpha = alpha, .snaps = false});
   }
 }
