@@ -141,12 +141,12 @@ void Backgrounds::draw(double scrolled) {
 void Backgrounds::draw(const Scene& scene, double scrolled, double alpha) {
   // A pixel more than the view is high, so that rounding leaves no line along an edge.
   const Box band = Box::around(view_centre, {side, scene.order.height + 1});
-  const double height = band.bottom - band.top;
+  const double height = band.size().height;
   for (std::size_t i = 0; i < layer_count; ++i) {
     const Strip<Texture>& layer = scene.layers[i];
     const Box place{band.left - std::fmod(scrolled * planes[i].parallax, side), band.top + height * layer.top,
                     band.right, band.top + height * layer.bottom};
-    canvas_.draw_tiled(layer.picture.get(), place, {side, place.bottom - place.top},
+    canvas_.draw_tiled(layer.picture.get(), place, {side, place.size().height},
                        {.alpha = alpha, .snaps = false});
   }
 }

@@ -32,6 +32,7 @@ class Backgrounds {
  private:
   static constexpr std::size_t layer_count = 3;
 
+  /// What a scene is made for: the background, and the room and screen that it is shown in.
   struct Order {
     int number = 0;
     double height = 0;  ///< Of the band across the middle that is made.

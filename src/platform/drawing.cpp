@@ -52,7 +52,7 @@ Surface Drawing::rasterise(std::string_view layer, const Box& part, Vec density)
 }
 
 Surface rasterise(std::string_view shapes, const Box& part, Vec density) {
-  const Size size{part.right - part.left, part.bottom - part.top};
+  const Size size = part.size();
   const int width = pixels(size.width * density.x);
   const int height = pixels(size.height * density.y);
   std::ostringstream svg;

@@ -36,13 +36,13 @@ class Lettering {
     Size size;
   };
 
-  Text set(const std::string& text, Size room, double largest);
+  Text set(const std::string& text, Size space, double largest);
   void use_size(double pixels);
 
   Canvas& canvas_;
   Library library_;
   Owned<TTF_Font, TTF_CloseFont> font_;
-  std::map<std::tuple<std::string, long, long>, Text> written_;  ///< By text and room for it.
+  std::map<std::tuple<std::string, long, long>, Text> written_;  ///< By text and the space for it.
 };
 
 }  // namespace zorvel
