@@ -14,12 +14,10 @@ namespace zorvel {
 /// Writes texts, light with an ink outline, which reads on any ground.
 class Lettering {
  public:
-  static constexpr double usual_size = 34;
-
   explicit Lettering(Canvas& canvas);
 
   /// Centres the lines of `text` in `place`, as large as fits but no larger than `largest`.
-  void write(std::string_view text, const Box& place, double largest = usual_size, const Paint& paint = {});
+  void write(std::string_view text, const Box& place, double largest, const Paint& paint = {});
 
   /// Drops the texts written so far, which were made for the canvas's scale at the time.
   void forget() { written_.clear(); }

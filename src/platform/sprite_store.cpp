@@ -31,7 +31,8 @@ int quarters_of(double scale) {
 
 }  // namespace
 
-/// Only a stretched picture is shown larger than its look.
+/// Only a stretched picture is made larger than its look: tiles and frames keep the size of their
+/// cells and corners, and a soft picture would gain nothing.
 SpriteStore::Key SpriteStore::key_of(Sprite sprite, Vec scale) {
   const Look& look = look_of(sprite);
   if (look.fill != Fill::stretch || is_soft(look)) return {sprite, quarters, quarters};
