@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <span>
 #include <string>
 
 #include "files/text.hpp"
@@ -38,37 +37,15 @@ bool is_ready(const std::future<Delivery>& delivery) {
   return delivery.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-const Uint32* row_of(const SDL_Surface& surface, int row) {
-  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + row * surface.pitch);
-}
-
-bool is_clear(const SDL_Surface& surface, int row) {
-  const std::span<const Uint32> pixels(row_of(surface, row), static_cast<std::size_t>(surface.w));
-  return std::ranges::none_of(pixels, [&](Uint32 pixel) { return (pixel & surface.format->Amask) != 0; });
-}
-
 }  // namespace
 
-/// One clear row is kept on either side, for the edge of a texture is blended with the row beyond it.
 Backgrounds::Strip<Surface> Backgrounds::make_strip(const Drawing& drawing, std::string_view layer,
                                                     const Box& band, double density) {
   Surface whole = drawing.rasterise(layer, band, {density, density});
-  if (whole->format->BytesPerPixel != sizeof(Uint32)) return {std::move(whole)};
-  int first = 0;
-  int end = whole->h;
-  while (first < end && is_clear(*whole, first)) ++first;
-  while (end > first && is_clear(*whole, end - 1)) --end;
-  first = std::max(0, first - 1);
-  end = std::min(whole->h, end + 1);
-  if (first == 0 && end == whole->h) return {std::move(whole)};
-
-  Surface kept(needed_to("keep a background", SDL_CreateRGBSurfaceWithFormat(0, whole->w, end - first, 32,
-                                                                             whole->format->format)));
-  SDL_Rect rows{0, first, whole->w, end - first};
-  SDL_SetSurfaceBlendMode(whole.get(), SDL_BLENDMODE_NONE);
-  SDL_BlitSurface(whole.get(), &rows, kept.get(), nullptr);
+  const Rows rows = shown_rows(*whole);
+  if (rows == Rows{0, whole->h}) return {std::move(whole)};
   const double height = whole->h;
-  return {std::move(kept), first / height, end / height};
+  return {copy_rows(*whole, rows), rows.first / height, rows.end / height};
 }
 
 Backgrounds::Backgrounds(Canvas& canvas, const std::filesystem::path& folder) : canvas_(canvas) {

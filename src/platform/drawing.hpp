@@ -35,4 +35,19 @@ Surface rasterise(std::string_view shapes, const Box& part, Vec density);
 
 constexpr Box box_of(Size size) { return {0, 0, size.width, size.height}; }
 
+/// Rows of a picture, from `first` up to `end`.
+struct Rows {
+  int first = 0;
+  int end = 0;
+
+  bool operator==(const Rows&) const = default;
+};
+
+/// The rows that show anything, and a clear row on either side where there is one: the edge of a
+/// texture is blended with the row beyond it. All rows of a picture that is not of 32 bits.
+Rows shown_rows(const SDL_Surface& picture);
+
+/// A picture of those rows alone.
+Surface copy_rows(SDL_Surface& picture, Rows rows);
+
 }  // namespace zorvel

@@ -76,6 +76,29 @@ TEST(Drawing, AFileCutShortAnywhereIsRefusedByName) {
   }
 }
 
+TEST(Drawing, APictureIsCutToTheRowsThatShowWithAClearRowAround) {
+  const struct {
+    int top;
+    int bottom;
+    Rows kept;
+  } cases[] = {
+      {10, 20, {9, 21}}, {0, 5, {0, 6}}, {95, 100, {94, 100}}, {0, 100, {0, 100}}, {40, 40, {99, 100}},
+  };
+  for (const auto& [top, bottom, kept] : cases) {
+    const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, 8, 100, 32, SDL_PIXELFORMAT_ARGB8888));
+    const SDL_Rect shown{3, top, 1, bottom - top};
+    SDL_FillRect(picture.get(), &shown, 0x80ffffff);
+    ASSERT_EQ(shown_rows(*picture), kept) << top << ' ' << bottom;
+
+    const Surface copy = copy_rows(*picture, kept);
+    ASSERT_EQ(copy->h, kept.end - kept.first);
+    for (int row = 0; row < copy->h; ++row) {
+      const bool shows = kept.first + row >= top && kept.first + row < bottom;
+      EXPECT_EQ(pixels_of(*copy)[static_cast<std::size_t>(row * 8 + 3)], shows ? 0x80ffffffU : 0U) << row;
+    }
+  }
+}
+
 /// A renderer that fills a surface.
 struct Offscreen {
   Offscreen(int width, int height)
