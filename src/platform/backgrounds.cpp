@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "files/text.hpp"
@@ -31,11 +32,21 @@ bool turns_view(const Placement& placement) {
   return range(O_ROTACION_90, O_CONTROL_ROTACION_CONTINUA).contains(placement.kind);
 }
 
-bool is_ready(const std::future<Surface>& delivery) {
+template <typename Delivery>
+bool is_ready(const std::future<Delivery>& delivery) {
   return delivery.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 }  // namespace
+
+Backgrounds::Strip<Surface> Backgrounds::make_strip(const Drawing& drawing, std::string_view layer,
+                                                    const Box& band, double density) {
+  Surface whole = drawing.rasterise(layer, band, {density, density});
+  const Rows rows = shown_rows(*whole);
+  if (rows == Rows{0, whole->h}) return {std::move(whole)};
+  const double height = whole->h;
+  return {copy_rows(*whole, rows), rows.first / height, rows.end / height};
+}
 
 Backgrounds::Backgrounds(Canvas& canvas, const std::filesystem::path& folder) : canvas_(canvas) {
 #ifdef M_MMAP_THRESHOLD
@@ -88,13 +99,14 @@ void Backgrounds::start_making(const Order& order) {
   const Box band = Box::around({side / 2, side / 2}, {side, order.height});
   for (std::size_t i = 0; i < layer_count; ++i) {
     deliveries_[i] =
-        std::async(std::launch::async, &Drawing::rasterise, &drawing, planes[i].layer, band, order.density);
+        std::async(std::launch::async, make_strip, std::cref(drawing), planes[i].layer, band, order.density);
   }
 }
 
 /// One layer only: handing all three to the renderer at once would take longer than a frame.
 void Backgrounds::take_delivery() {
-  being_made_.layers[layers_due_ - 1] = canvas_.upload(*next_delivery().get());
+  const Strip<Surface> strip = next_delivery().get();
+  being_made_.layers[layers_due_ - 1] = {canvas_.upload(*strip.picture), strip.top, strip.bottom};
   if (--layers_due_ == 0) scenes_.push_back(std::move(being_made_));
 }
 
@@ -104,11 +116,14 @@ void Backgrounds::draw(double scrolled) {
 }
 
 void Backgrounds::draw(const Scene& scene, double scrolled, double alpha) {
+  // A pixel more than the view is high, so that rounding leaves no line along an edge.
+  const Box band = Box::around(view_centre, {side, scene.order.height + 1});
+  const double height = band.size().height;
   for (std::size_t i = 0; i < layer_count; ++i) {
-    // A pixel more than the view is high, so that rounding leaves no line along an edge.
-    Box place = Box::around(view_centre, {side, scene.order.height + 1});
-    place.left -= std::fmod(scrolled * planes[i].parallax, side);
-    canvas_.draw_tiled(scene.layers[i].get(), place, {side, place.bottom - place.top},
+    const Strip<Texture>& layer = scene.layers[i];
+    const Box place{band.left - std::fmod(scrolled * planes[i].parallax, side), band.top + height * layer.top,
+                    band.right, band.top + height * layer.bottom};
+    canvas_.draw_tiled(layer.picture.get(), place, {side, place.size().height},
                        {.alpha = alpha, .snaps = false});
   }
 }

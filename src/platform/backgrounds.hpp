@@ -14,6 +14,7 @@ namespace zorvel {
 
 /// The twelve backgrounds. One takes several frames to rasterise and many megabytes to keep, so a
 /// thread makes it when it is asked for, it fades in when it is ready, and only the last few are kept.
+/// Of each layer, only the rows that show anything are kept.
 class Backgrounds {
  public:
   Backgrounds(Canvas& canvas, const std::filesystem::path& folder);
@@ -31,6 +32,7 @@ class Backgrounds {
  private:
   static constexpr std::size_t layer_count = 3;
 
+  /// What a scene is made for: the background, and the room and screen that it is shown in.
   struct Order {
     int number = 0;
     double height = 0;  ///< Of the band across the middle that is made.
@@ -38,14 +40,23 @@ class Backgrounds {
 
     bool operator==(const Order&) const = default;
   };
+  /// Rows of a layer, from `top` to `bottom` in shares of the band's height.
+  template <typename Picture>
+  struct Strip {
+    Picture picture;
+    double top = 0;
+    double bottom = 1;
+  };
   struct Scene {
     Order order;
-    std::array<Texture, layer_count> layers;
+    std::array<Strip<Texture>, layer_count> layers;
   };
 
+  static Strip<Surface> make_strip(const Drawing& drawing, std::string_view layer, const Box& band,
+                                   double density);
   bool bring_to_front(const Order& order);
   void start_making(const Order& order);
-  std::future<Surface>& next_delivery() { return deliveries_[layers_due_ - 1]; }
+  std::future<Strip<Surface>>& next_delivery() { return deliveries_[layers_due_ - 1]; }
   void take_delivery();
   void draw(const Scene& scene, double scrolled, double alpha);
 
@@ -56,7 +67,7 @@ class Backgrounds {
   double faded_in_ = 1;
   Scene being_made_;
   std::size_t layers_due_ = 0;
-  std::array<std::future<Surface>, layer_count> deliveries_;
+  std::array<std::future<Strip<Surface>>, layer_count> deliveries_;
 };
 
 }  // namespace zorvel

@@ -40,12 +40,12 @@ void Canvas::begin() {
   SDL_GetRendererOutputSize(&renderer_, &width, &height);
   letterbox_ = Letterbox({static_cast<double>(width), static_cast<double>(height)});
   const Box frame = letterbox_.frame();
-  centre_ = {std::floor((frame.left + frame.right) / 2), std::floor((frame.top + frame.bottom) / 2)};
+  centre_ = {std::floor(frame.centre().x), std::floor(frame.centre().y)};
 
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(&renderer_);
   const SDL_Rect clip{static_cast<int>(frame.left), static_cast<int>(frame.top),
-                      static_cast<int>(frame.right - frame.left), static_cast<int>(frame.bottom - frame.top)};
+                      static_cast<int>(frame.size().width), static_cast<int>(frame.size().height)};
   SDL_RenderSetClipRect(&renderer_, &clip);
   turn(0);
 }

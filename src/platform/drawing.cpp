@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <span>
 #include <sstream>
 
 #include "files/error.hpp"
@@ -22,6 +23,13 @@ bool is_whole(std::string_view line) {
 }
 
 int pixels(double length) { return std::max(1, static_cast<int>(std::lround(length))); }
+
+bool is_clear(const SDL_Surface& picture, int row) {
+  const std::span pixels(
+      reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + row * picture.pitch),
+      static_cast<std::size_t>(picture.w));
+  return std::ranges::none_of(pixels, [&](Uint32 pixel) { return (pixel & picture.format->Amask) != 0; });
+}
 
 }  // namespace
 
@@ -44,17 +52,17 @@ void Drawing::require(std::string_view layer) const {
   if (!has(layer)) throw FileError(file_, "has no layer \"" + std::string(layer) + '"');
 }
 
-Surface Drawing::rasterise(std::string_view layer, const Box& part, double density) const {
+Surface Drawing::rasterise(std::string_view layer, const Box& part, Vec density) const {
   require(layer);
   Surface surface = zorvel::rasterise(gradients_ + layers_.find(layer)->second, part, density);
   if (!surface) throw FileError(file_, SDL_GetError());
   return surface;
 }
 
-Surface rasterise(std::string_view shapes, const Box& part, double density) {
-  const Size size{part.right - part.left, part.bottom - part.top};
-  const int width = pixels(size.width * density);
-  const int height = pixels(size.height * density);
+Surface rasterise(std::string_view shapes, const Box& part, Vec density) {
+  const Size size = part.size();
+  const int width = pixels(size.width * density.x);
+  const int height = pixels(size.height * density.y);
   std::ostringstream svg;
   svg << "<svg width='" << width << "' height='" << height << "'><g transform='scale(" << width / size.width
       << ' ' << height / size.height << ") translate(" << -part.left << ' ' << -part.top << ")'>" << shapes
@@ -62,6 +70,23 @@ Surface rasterise(std::string_view shapes, const Box& part, double density) {
   const std::string text = std::move(svg).str();
   const Owned<SDL_RWops, SDL_RWclose> source(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())));
   return Surface(source ? IMG_LoadSizedSVG_RW(source.get(), width, height) : nullptr);
+}
+
+Rows shown_rows(const SDL_Surface& picture) {
+  Rows rows{0, picture.h};
+  if (picture.format->BytesPerPixel != sizeof(Uint32)) return rows;
+  while (rows.first < rows.end && is_clear(picture, rows.first)) ++rows.first;
+  while (rows.end > rows.first && is_clear(picture, rows.end - 1)) --rows.end;
+  return {std::max(0, rows.first - 1), std::min(picture.h, rows.end + 1)};
+}
+
+Surface copy_rows(SDL_Surface& picture, Rows rows) {
+  Surface copy(needed_to("copy a picture", SDL_CreateRGBSurfaceWithFormat(0, picture.w, rows.end - rows.first,
+                                                                          32, picture.format->format)));
+  SDL_Rect part{0, rows.first, picture.w, rows.end - rows.first};
+  SDL_SetSurfaceBlendMode(&picture, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(&picture, &part, copy.get(), nullptr);
+  return copy;
 }
 
 }  // namespace zorvel

@@ -40,12 +40,11 @@ Lettering::Lettering(Canvas& canvas)
       font_(needed_to("read the font " ZORVEL_FONT, TTF_OpenFont(ZORVEL_FONT, measuring_size))) {}
 
 void Lettering::write(std::string_view text, const Box& place, double largest, const Paint& paint) {
-  const Size room{place.right - place.left, place.bottom - place.top};
   if (text.empty() || !place.overlaps(canvas_.in_sight())) return;
-  Text& written = written_[{std::string(text), std::lround(room.width), std::lround(room.height)}];
-  if (!written.texture) written = set(std::string(text), room, largest);
-  const Vec centre{place.left + room.width / 2, place.top + room.height / 2};
-  canvas_.draw(written.texture.get(), Box::around(centre, written.size), paint);
+  const Size space = place.size();
+  Text& written = written_[{std::string(text), std::lround(space.width), std::lround(space.height)}];
+  if (!written.texture) written = set(std::string(text), space, largest);
+  canvas_.draw(written.texture.get(), Box::around(place.centre(), written.size), paint);
 }
 
 void Lettering::use_size(double pixels) {
@@ -53,12 +52,12 @@ void Lettering::use_size(double pixels) {
   TTF_SetFontSize(font_.get(), std::max(1, static_cast<int>(pixels)));
 }
 
-Lettering::Text Lettering::set(const std::string& text, Size room, double largest) {
+Lettering::Text Lettering::set(const std::string& text, Size space, double largest) {
   const std::vector<std::string> lines = lines_of(text);
   use_size(measuring_size);
   const Size measured = measure(font_.get(), lines);
   const double fitting =
-      measuring_size * std::min(room.width / measured.width, room.height / measured.height);
+      measuring_size * std::min(space.width / measured.width, space.height / measured.height);
   const double pixels = std::min(fitting, largest) * canvas_.scale();
   use_size(pixels);
 

@@ -14,12 +14,10 @@ namespace zorvel {
 /// Writes texts, light with an ink outline, which reads on any ground.
 class Lettering {
  public:
-  static constexpr double usual_size = 34;
-
   explicit Lettering(Canvas& canvas);
 
   /// Centres the lines of `text` in `place`, as large as fits but no larger than `largest`.
-  void write(std::string_view text, const Box& place, double largest = usual_size, const Paint& paint = {});
+  void write(std::string_view text, const Box& place, double largest, const Paint& paint = {});
 
   /// Drops the texts written so far, which were made for the canvas's scale at the time.
   void forget() { written_.clear(); }
@@ -36,13 +34,13 @@ class Lettering {
     Size size;
   };
 
-  Text set(const std::string& text, Size room, double largest);
+  Text set(const std::string& text, Size space, double largest);
   void use_size(double pixels);
 
   Canvas& canvas_;
   Library library_;
   Owned<TTF_Font, TTF_CloseFont> font_;
-  std::map<std::tuple<std::string, long, long>, Text> written_;  ///< By text and room for it.
+  std::map<std::tuple<std::string, long, long>, Text> written_;  ///< By text and the space for it.
 };
 
 }  // namespace zorvel

@@ -10,6 +10,9 @@ namespace {
 constexpr Colour gold = rgb(0xff, 0xcf, 0x3f);
 constexpr Colour aqua = rgb(0x3f, 0xe0, 0xf0);
 
+/// Of the letters on buttons and boards.
+constexpr double label_size = 34;
+
 /// What sets the look of some kinds apart from their sprite's.
 struct Manner {
   KindSet kinds;
@@ -157,7 +160,7 @@ void Painter::draw_sprite(Sprite sprite, int image, Vec centre, Vec scale, const
 void Painter::draw_label(std::string_view text, const Box& place, double alpha) {
   // Buttons and boards have a lip along the bottom, so their face lies a little high.
   const Box face{place.left + 18, place.top + 10, place.right - 18, place.bottom - 15};
-  lettering_.write(text, face, Lettering::usual_size, {.alpha = alpha});
+  lettering_.write(text, face, label_size, {.alpha = alpha});
 }
 
 void Painter::dim() { canvas_.draw(nullptr, whole_view, {.tint = ink, .alpha = 0.65}); }
@@ -174,7 +177,8 @@ void Painter::draw_message(std::string_view text) {
 
 void Painter::draw_advert() {
   if (!advert_) {
-    advert_ = canvas_.upload(*advert_drawing_.rasterise(advert_layer, box_of(view_size), canvas_.scale()));
+    advert_ = canvas_.upload(
+        *advert_drawing_.rasterise(advert_layer, box_of(view_size), {canvas_.scale(), canvas_.scale()}));
   }
   canvas_.draw(advert_.get(), whole_view);
   lettering_.write("Click or press a key", {1000, 676, 1270, 712}, 22);

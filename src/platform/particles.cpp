@@ -64,7 +64,7 @@ constexpr std::string_view haze =
 
 Particles::Particles(Canvas& canvas) : canvas_(canvas) {
   for (const std::string_view outline : outlines) {
-    const Surface shape = rasterise(std::string(haze).append(outline), Box::around({}, {128, 128}), 2);
+    const Surface shape = rasterise(std::string(haze).append(outline), Box::around({}, {128, 128}), {2, 2});
     shapes_.push_back(canvas_.upload(*needed_to("draw a particle", shape.get())));
   }
 }

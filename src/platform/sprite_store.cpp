@@ -8,7 +8,11 @@ namespace {
 
 constexpr std::string_view trim_layer = "trim";
 constexpr int frames_kept_unused = 3 * frames_per_second;
-constexpr double greatest_magnification = 3;
+constexpr int quarters = 4;
+constexpr int most_quarters = 3 * quarters;
+
+/// What swells a little as it plays is enlarged that little, rather than made anew.
+constexpr double enlargement_let_pass = 0.1;
 
 /// Enough for a picture without outlines, on any screen.
 constexpr double finest_soft_density = 1.5;
@@ -19,13 +23,21 @@ std::string image_layer(int image) { return "image-" + std::to_string(image); }
 /// megabytes and gain nothing.
 bool is_soft(const Look& look) { return look.depth <= Depth::glow; }
 
-int magnification(const Look& look, Vec scale) {
-  if (look.fill != Fill::stretch || is_soft(look)) return 1;
-  return static_cast<int>(
-      std::clamp(std::ceil(std::max(scale.x, scale.y) - 0.1), 1.0, greatest_magnification));
+/// The instance's scale in whole quarters, rounded up. Scaled down, a sprite keeps its own size.
+int quarters_of(double scale) {
+  const double wanted = std::ceil((std::abs(scale) - enlargement_let_pass) * quarters);
+  return static_cast<int>(std::clamp(wanted, double{quarters}, double{most_quarters}));
 }
 
 }  // namespace
+
+/// Only a stretched picture is made larger than its look: tiles and frames keep the size of their
+/// cells and corners, and a soft picture would gain nothing.
+SpriteStore::Key SpriteStore::key_of(Sprite sprite, Vec scale) {
+  const Look& look = look_of(sprite);
+  if (look.fill != Fill::stretch || is_soft(look)) return {sprite, quarters, quarters};
+  return {sprite, quarters_of(scale.x), quarters_of(scale.y)};
+}
 
 SpriteStore::SpriteStore(Canvas& canvas, const std::filesystem::path& folder) : canvas_(canvas) {
   for (const Sprite sprite : all_sprites()) {
@@ -42,14 +54,14 @@ void SpriteStore::prepare(const Room& room) {
   for (const Placement& placement : room.placements) {
     const Look& look = look_of(placement.kind);
     if (look.depth == Depth::hidden || is_soft(look)) continue;
-    const Key key{sprite_of(placement.kind), magnification(look, placement.scale)};
+    const Key key = key_of(sprite_of(placement.kind), placement.scale);
     if (std::exchange(sheets_[key].stays, true)) continue;
     for (int image = 0; image < look.images; ++image) fill(key, image);
   }
 }
 
 SpriteStore::Layers SpriteStore::layers(Sprite sprite, int image, Vec scale) {
-  return fill({sprite, magnification(look_of(sprite), scale)}, image);
+  return fill(key_of(sprite, scale), image);
 }
 
 void SpriteStore::tidy() {
@@ -61,15 +73,17 @@ void SpriteStore::tidy() {
 }
 
 SpriteStore::Layers SpriteStore::fill(const Key& key, int image) {
-  const Look& look = look_of(key.first);
+  const Look& look = look_of(key.sprite);
   Sheet& sheet = sheets_[key];
   sheet.frames_unused = 0;
   sheet.images.resize(static_cast<std::size_t>(look.images));
   Texture& texture = sheet.images[static_cast<std::size_t>(image)];
   if (!texture) {
-    const Drawing& drawing = drawings_.at(key.first);
-    const double density =
-        is_soft(look) ? std::min(canvas_.scale(), finest_soft_density) : canvas_.scale() * key.second;
+    const Drawing& drawing = drawings_.at(key.sprite);
+    const double soft_density = std::min(canvas_.scale(), finest_soft_density);
+    const Vec density = is_soft(look) ? Vec{soft_density, soft_density}
+                                      : Vec{canvas_.scale() * key.quarters_wide / quarters,
+                                            canvas_.scale() * key.quarters_high / quarters};
     const auto make = [&](std::string_view layer) {
       return canvas_.upload(*drawing.rasterise(layer, box_of(look.size), density));
     };

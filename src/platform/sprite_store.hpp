@@ -40,9 +40,16 @@ class SpriteStore {
     int frames_unused = 0;
     bool stays = false;
   };
-  /// A sprite and its magnification.
-  using Key = std::pair<Sprite, int>;
+  /// A sprite, and the size that its textures are made at in quarters of its look's, along each axis.
+  struct Key {
+    Sprite sprite;
+    int quarters_wide;
+    int quarters_high;
 
+    auto operator<=>(const Key&) const = default;
+  };
+
+  static Key key_of(Sprite sprite, Vec scale);
   Layers fill(const Key& key, int image);
 
   Canvas& canvas_;

@@ -1,5 +1,6 @@
 #include "platform/theatre.hpp"
 
+#include "platform/frame_clock.hpp"
 #include "platform/input_queue.hpp"
 #include "platform/jukebox.hpp"
 #include "platform/painter.hpp"

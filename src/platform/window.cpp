@@ -51,7 +51,7 @@ Window::Library::Library() {
 }
 
 Window::Window(const std::filesystem::path& icon, bool fullscreen) {
-  const Surface icon_picture = Drawing(icon).rasterise("image-0", box_of(icon_size), 1);
+  const Surface icon_picture = Drawing(icon).rasterise("image-0", box_of(icon_size), {1, 1});
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_.reset(needed_to(

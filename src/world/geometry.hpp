@@ -75,6 +75,8 @@ struct Box {
   }
 
   constexpr Span span() const { return {left, right}; }
+  constexpr Size size() const { return {right - left, bottom - top}; }
+  constexpr Vec centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
 
   /// Touching is not overlap.
   constexpr bool overlaps(const Box& other) const {

@@ -55,7 +55,8 @@ TEST(Drawing, EverySpriteLoadsAndShowsSomething) {
     bool shows = drawing.has("trim");
     // The last images first, for they are the ones that a viewer hides.
     for (int image = look.images - 1; image >= std::min(1, look.images - 1); --image) {
-      const Surface picture = drawing.rasterise("image-" + std::to_string(image), box_of(look.size), 0.2);
+      const Surface picture =
+          drawing.rasterise("image-" + std::to_string(image), box_of(look.size), {0.2, 0.2});
       shows |= std::ranges::any_of(pixels_of(*picture),
                                    [&](Uint32 pixel) { return pixel & picture->format->Amask; });
     }
@@ -72,6 +73,29 @@ TEST(Drawing, AFileCutShortAnywhereIsRefusedByName) {
     const std::filesystem::path file = scratch.write("cut.svg", whole.substr(0, length));
     EXPECT_THAT(error_from<FileError>([&] { return Drawing(file); }), testing::HasSubstr("cut.svg"))
         << length;
+  }
+}
+
+TEST(Drawing, APictureIsCutToTheRowsThatShowWithAClearRowAround) {
+  const struct {
+    int top;
+    int bottom;
+    Rows kept;
+  } cases[] = {
+      {10, 20, {9, 21}}, {0, 5, {0, 6}}, {95, 100, {94, 100}}, {0, 100, {0, 100}}, {40, 40, {99, 100}},
+  };
+  for (const auto& [top, bottom, kept] : cases) {
+    const Surface picture(SDL_CreateRGBSurfaceWithFormat(0, 8, 100, 32, SDL_PIXELFORMAT_ARGB8888));
+    const SDL_Rect shown{3, top, 1, bottom - top};
+    SDL_FillRect(picture.get(), &shown, 0x80ffffff);
+    ASSERT_EQ(shown_rows(*picture), kept) << top << ' ' << bottom;
+
+    const Surface copy = copy_rows(*picture, kept);
+    ASSERT_EQ(copy->h, kept.end - kept.first);
+    for (int row = 0; row < copy->h; ++row) {
+      const bool shows = kept.first + row >= top && kept.first + row < bottom;
+      EXPECT_EQ(pixels_of(*copy)[static_cast<std::size_t>(row * 8 + 3)], shows ? 0x80ffffffU : 0U) << row;
+    }
   }
 }
 
@@ -94,8 +118,8 @@ TEST(Canvas, AVeryLongFloorHasNoSeamsAtAnOddSizeOrAngle) {
   const Offscreen screen(448, 252);
   Canvas canvas(*screen.renderer);
   const Size cell{60, 30};
-  const Texture tile =
-      canvas.upload(*rasterise("<rect width='60' height='30' fill='#fff'/>", box_of(cell), canvas.scale()));
+  const Texture tile = canvas.upload(*rasterise("<rect width='60' height='30' fill='#fff'/>", box_of(cell),
+                                                {canvas.scale(), canvas.scale()}));
   for (const double angle : {0, 33, 90}) {
     canvas.begin();
     canvas.turn(angle);
@@ -107,6 +131,31 @@ TEST(Canvas, AVeryLongFloorHasNoSeamsAtAnOddSizeOrAngle) {
       for (std::size_t x = 1; x < 447; ++x) dark += (pixels[y * 448 + x] & 0xffU) < 0xf0;
     }
     EXPECT_EQ(dark, 0) << angle;
+  }
+}
+
+Size size_of(SDL_Texture* texture) {
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+TEST(SpriteStore, MakesEachTextureNearTheSizeThatItIsDrawnAt) {
+  const Offscreen screen(640, 360);
+  Canvas canvas(*screen.renderer);
+  SpriteStore sprites(canvas, assets / "sprites");
+  const Sprite portal = sprite_of(O_VELOCIDAD_X2);
+  ASSERT_EQ(look_of(portal).size, (Size{100, 240}));
+  const struct {
+    Vec scale;
+    Size pixels;
+  } cases[] = {
+      {{1, 1}, {50, 120}},     {{1.05, 1.1}, {50, 120}}, {{1, 1.25}, {50, 150}},  {{2, 1}, {100, 120}},
+      {{1.3, 1.5}, {63, 180}}, {{0.5, 0.5}, {50, 120}},  {{-1.25, 1}, {63, 120}}, {{5, 5}, {150, 360}},
+  };
+  for (const auto& [scale, pixels] : cases) {
+    EXPECT_EQ(size_of(sprites.layers(portal, 0, scale).image), pixels) << scale.x << ' ' << scale.y;
   }
 }
 
