@@ -7,6 +7,7 @@
 #include <string>
 
 #include "files/text.hpp"
+#include "world/groups.hpp"
 #include "world/state.hpp"
 
 namespace zorvel {
@@ -22,7 +23,6 @@ struct Plane {
 constexpr Plane planes[] = {{"sky", 0}, {"far", 0.05}, {"near", 0.16}};
 
 constexpr std::size_t scenes_kept = 3;
-constexpr double fade_per_frame = 0.2;
 constexpr double finest_density = 1.5;
 
 /// The whole square has twice the pixels of the upright view's band; this takes most of that back.
@@ -65,13 +65,31 @@ void Backgrounds::prepare(const Room& room) {
   const bool turns = std::ranges::any_of(room.placements, turns_view);
   wanted_.height = turns ? side : view_size.height;
   wanted_.density = std::min(canvas_.scale(), finest_density) * (turns ? turning_density : 1);
+
+  room_shows_.clear();
+  const auto shows = [&](int number) {
+    Order order = wanted_;
+    order.number = number;
+    if (std::ranges::find(room_shows_, order) == room_shows_.end()) room_shows_.push_back(order);
+  };
+  shows(room.background);
+  shows(death_background);
+  for (const Placement& placement : room.placements) {
+    for (const auto& [trigger, number] : background_triggers) {
+      if (placement.kind == trigger) shows(number);
+    }
+  }
+  to_make_.clear();
+  for (const Order& order : room_shows_) {
+    if (!is_made_or_due(order)) to_make_.push_back(order);
+  }
 }
 
 void Backgrounds::advance(int number) {
   wanted_.number = number;
   if (layers_due_ > 0 && is_ready(next_delivery())) take_delivery();
-  if (!bring_to_front(wanted_) && layers_due_ == 0) start_making(wanted_);
-  faded_in_ = std::min(1.0, faded_in_ + fade_per_frame);
+  if (!bring_to_front(wanted_) && !is_made_or_due(wanted_)) to_make_.push_front(wanted_);
+  if (layers_due_ == 0) make_next();
 }
 
 void Backgrounds::cut_to(int number) {
@@ -80,19 +98,35 @@ void Backgrounds::cut_to(int number) {
     if (layers_due_ == 0) start_making(wanted_);
     take_delivery();
   }
-  faded_in_ = 1;
+  if (layers_due_ == 0) make_next();
 }
 
 bool Backgrounds::bring_to_front(const Order& order) {
   const auto scene = std::ranges::find(scenes_, order, &Scene::order);
   if (scene == scenes_.end()) return false;
-  if (scene != scenes_.begin()) faded_in_ = 0;
   scenes_.splice(scenes_.begin(), scenes_, scene);
   return true;
 }
 
+bool Backgrounds::is_made_or_due(const Order& order) const {
+  return std::ranges::find(scenes_, order, &Scene::order) != scenes_.end() ||
+         (layers_due_ > 0 && being_made_.order == order) ||
+         std::ranges::find(to_make_, order) != to_make_.end();
+}
+
+void Backgrounds::make_next() {
+  if (!to_make_.empty()) start_making(to_make_.front());
+}
+
+/// Makes room by dropping the scene least lately shown that this room cannot show.
 void Backgrounds::start_making(const Order& order) {
-  if (scenes_.size() == scenes_kept) scenes_.pop_back();
+  std::erase(to_make_, order);
+  if (scenes_.size() >= scenes_kept) {
+    const auto spare = std::find_if(scenes_.rbegin(), scenes_.rend(), [this](const Scene& scene) {
+      return std::ranges::find(room_shows_, scene.order) == room_shows_.end();
+    });
+    if (spare != scenes_.rend()) scenes_.erase(std::next(spare).base());
+  }
   being_made_.order = order;
   layers_due_ = layer_count;
   const Drawing& drawing = drawings_[static_cast<std::size_t>(order.number - 1)];
@@ -111,11 +145,10 @@ void Backgrounds::take_delivery() {
 }
 
 void Backgrounds::draw(double scrolled) {
-  if (faded_in_ < 1 && scenes_.size() > 1) draw(*std::next(scenes_.begin()), scrolled, 1);
-  if (!scenes_.empty()) draw(scenes_.front(), scrolled, faded_in_);
+  if (!scenes_.empty()) draw(scenes_.front(), scrolled);
 }
 
-void Backgrounds::draw(const Scene& scene, double scrolled, double alpha) {
+void Backgrounds::draw(const Scene& scene, double scrolled) {
   // A pixel more than the view is high, so that rounding leaves no line along an edge.
   const Box band = Box::around(view_centre, {side, scene.order.height + 1});
   const double height = band.size().height;
@@ -123,8 +156,7 @@ void Backgrounds::draw(const Scene& scene, double scrolled, double alpha) {
     const Strip<Texture>& layer = scene.layers[i];
     const Box place{band.left - std::fmod(scrolled * planes[i].parallax, side), band.top + height * layer.top,
                     band.right, band.top + height * layer.bottom};
-    canvas_.draw_tiled(layer.picture.get(), place, {side, place.size().height},
-                       {.alpha = alpha, .snaps = false});
+    canvas_.draw_tiled(layer.picture.get(), place, {side, place.size().height}, {.snaps = false});
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <filesystem>
 #include <future>
 #include <list>
@@ -12,17 +13,18 @@
 
 namespace zorvel {
 
-/// The twelve backgrounds. One takes several frames to rasterise and many megabytes to keep, so a
-/// thread makes it when it is asked for, it fades in when it is ready, and only the last few are kept.
-/// Of each layer, only the rows that show anything are kept.
+/// The twelve backgrounds. One takes several frames to rasterise and many megabytes to keep, so
+/// threads make those that a room can show when it starts, and only those and a few more are kept.
+/// A new background replaces the last at once. Of each layer, only the rows that show anything are kept.
 class Backgrounds {
  public:
   Backgrounds(Canvas& canvas, const std::filesystem::path& folder);
 
-  /// Fits what is made from now on to the room and to the canvas's present scale.
+  /// Fits what is made from now on to the room and to the canvas's present scale, and starts making
+  /// the backgrounds that the room can show.
   void prepare(const Room& room);
 
-  /// Moves on by a frame, toward showing background `number`.
+  /// Moves on by a frame: shows background `number` if it is made, and goes on making.
   void advance(int number);
   /// Shows it at once, waiting for it if need be.
   void cut_to(int number);
@@ -55,16 +57,19 @@ class Backgrounds {
   static Strip<Surface> make_strip(const Drawing& drawing, std::string_view layer, const Box& band,
                                    double density);
   bool bring_to_front(const Order& order);
+  bool is_made_or_due(const Order& order) const;
   void start_making(const Order& order);
+  void make_next();
   std::future<Strip<Surface>>& next_delivery() { return deliveries_[layers_due_ - 1]; }
   void take_delivery();
-  void draw(const Scene& scene, double scrolled, double alpha);
+  void draw(const Scene& scene, double scrolled);
 
   Canvas& canvas_;
   std::vector<Drawing> drawings_;
   Order wanted_;
-  std::list<Scene> scenes_;  ///< The one shown, the one that it fades in over, and older ones.
-  double faded_in_ = 1;
+  std::vector<Order> room_shows_;  ///< Kept while the room lasts.
+  std::deque<Order> to_make_;
+  std::list<Scene> scenes_;  ///< The one shown first, then by when they were last shown or made.
   Scene being_made_;
   std::size_t layers_due_ = 0;
   std::array<std::future<Strip<Surface>>, layer_count> deliveries_;

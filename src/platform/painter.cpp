@@ -69,7 +69,16 @@ Painter::Painter(SDL_Renderer& renderer, const std::filesystem::path& assets)
 }
 
 void Painter::watch(const World& world) {
-  const bool cut = std::ranges::any_of(world.events(), is_cut);
+  const std::span<const Event> events = world.events();
+  for (const Event& event : events) {
+    if (const auto* effect = std::get_if<event::ShowEffect>(&event)) particles_.add(*effect);
+    if (is_cut(event)) particles_.clear();
+  }
+  const auto last_cut = std::find_if(events.rbegin(), events.rend(), is_cut);
+  const bool starts_room = last_cut != events.rend() && std::holds_alternative<event::RoomStarted>(*last_cut);
+  const bool cut = std::exchange(holds_last_picture_, starts_room) || last_cut != events.rend();
+  if (holds_last_picture_) return;
+
   if (room_ != &world.room()) {
     room_ = &world.room();
     prepare();
@@ -79,10 +88,6 @@ void Painter::watch(const World& world) {
   for (const Figure& figure : snapshot_.figures) back_to_front_.push_back(&figure);
   std::ranges::stable_sort(back_to_front_, {}, depth_of);
 
-  for (const Event& event : world.events()) {
-    if (const auto* effect = std::get_if<event::ShowEffect>(&event)) particles_.add(*effect);
-    if (is_cut(event)) particles_.clear();
-  }
   particles_.advance();
   sprites_.tidy();
   if (cut) {
@@ -102,6 +107,7 @@ void Painter::prepare() {
 
 void Painter::draw(double progress, Vec pointer) {
   canvas_.begin();
+  if (!room_) return;
   if (canvas_.scale() != prepared_scale_) prepare();
   const double angle = snapshot_.view_angle.at(progress);
   const Vec pointer_in_room = Turn(angle).to_room(pointer);

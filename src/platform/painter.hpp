@@ -19,6 +19,8 @@ class Painter {
   Painter(SDL_Renderer& renderer, const std::filesystem::path& assets);
 
   /// Takes in the world as a frame, or the game's start, has left it. Its rooms must outlive the Painter.
+  /// A room that has just started is shown only after its first frame: that frame's step is what
+  /// gives some pieces their colours, and they must never be seen without them.
   void watch(const World& world);
 
   /// The room, `progress` (0 to 1) of the way through the frame last watched. Buttons light up under
@@ -48,6 +50,7 @@ class Painter {
   const Room* room_ = nullptr;
   double prepared_scale_ = 0;
   Snapshot snapshot_;
+  bool holds_last_picture_ = false;  ///< Over a room that has not yet run a frame.
   std::vector<const Figure*> back_to_front_;
 };
 

@@ -8,12 +8,6 @@ namespace {
 constexpr std::pair<Kind, int> rotations[] = {
     {O_ROTACION_90, 90}, {O_ROTACION_180, 180}, {O_ROTACION_270, 270}, {O_ROTACION_360, 0}};
 
-constexpr std::pair<Kind, int> backgrounds[] = {
-    {O_FONDO_ROJO, 1},   {O_FONDO_MORADO, 2},    {O_FONDO_BLANCO, 3},       {O_FONDO_ROSA, 4},
-    {O_FONDO_ROSITA, 5}, {O_FONDO_AZUL, 6},      {O_FONDO_CIELO, 7},        {O_FONDO_VERDE, 8},
-    {O_FONDO_NEGRO, 9},  {O_FONDO_AMARILLO, 10}, {O_FONDO_AMARILLENTO, 11}, {O_FONDO_RAYAS, 12},
-};
-
 constexpr std::pair<Kind, Sprite> animations[] = {
     {O_ANIMATED_01, sprite455},     {O_ANIMATED_02, sprite459}, {O_ANIMATED_03, sprite458},
     {O_ANIMATED_CLOSE, S_MAGIC_03}, {O_ANIMA_01, S_ANI_01},     {O_ANIMA_02, S_ANI_02},
@@ -77,7 +71,7 @@ void add_glows(Rules& rules) {
 void add_triggers(Rules& rules) {
   add_rotation(rules);
   add_glows(rules);
-  for (const auto& [trigger, number] : backgrounds)
+  for (const auto& [trigger, number] : background_triggers)
     add_once(rules, trigger, player_forms, set_background(number));
   for (const auto& [trigger, sprite] : animations) {
     add_once(rules, trigger, player_forms, on_every(O_ANIMATE_CLOSE, set_sprite(sprite)));

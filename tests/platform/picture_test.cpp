@@ -168,11 +168,35 @@ TEST(Painter, MarkersNeverShowAndTheEyesButtonsOnlyWithTheEyes) {
     painter.draw(1, {});
     return screen.pixels();
   };
+  scene.run();
   const std::vector<Uint32> empty = picture();
   scene.pin(O_LIMITE, {100, 100}).pin(O_EYES_TOUCH_ABAJO, {1100, 600}).run();
   EXPECT_TRUE(picture() == empty);
   scene.pin(O_EYES, {300, -200}).run();
   EXPECT_FALSE(picture() == empty);
+}
+
+/// Its colour comes from its step, so the picture of a room that has not yet run a frame must wait.
+TEST(Painter, AnOrbIsNeverSeenWithoutItsColour) {
+  const Offscreen screen(1280, 720);
+  Scene scene;
+  scene.pin(O_ORBE_AZUL, view_centre);
+  Painter painter(*screen.renderer, assets);
+  // The middle of the bead on the orb's rim, which is light grey before the tint.
+  const auto bead_is_light_grey = [&] {
+    painter.watch(scene.world());
+    painter.draw(1, {});
+    const Uint32 pixel = screen.pixels()[360 * 1280 + 673];
+    const Uint32 red = (pixel >> 16U) & 0xffU;
+    return red > 0x80 && red == ((pixel >> 8U) & 0xffU) && red == (pixel & 0xffU);
+  };
+  EXPECT_FALSE(bead_is_light_grey()) << "as the room starts";
+  scene.run();
+  EXPECT_FALSE(bead_is_light_grey()) << "after its first frame";
+  scene.world().start_room(scene.state().room);
+  EXPECT_FALSE(bead_is_light_grey()) << "as it starts again";
+  scene.run();
+  EXPECT_FALSE(bead_is_light_grey()) << "after that first frame";
 }
 
 }  // namespace
