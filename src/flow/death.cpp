@@ -8,6 +8,8 @@ namespace {
 /// The death object is the pause after a death: it lasts until the object has drifted to the boundary.
 constexpr double drift_speed = 6;
 
+constexpr int death_background = 9;
+
 // The first advert comes after 13 deaths, and then one after every 25.
 constexpr int deaths_to_load_advert = 2;
 constexpr int deaths_to_show_advert = 13;

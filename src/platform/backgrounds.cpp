@@ -73,7 +73,6 @@ void Backgrounds::prepare(const Room& room) {
     if (std::ranges::find(room_shows_, order) == room_shows_.end()) room_shows_.push_back(order);
   };
   shows(room.background);
-  shows(death_background);
   for (const Placement& placement : room.placements) {
     for (const auto& [trigger, number] : background_triggers) {
       if (placement.kind == trigger) shows(number);

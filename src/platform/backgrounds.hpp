@@ -14,8 +14,9 @@
 namespace zorvel {
 
 /// The twelve backgrounds. One takes several frames to rasterise and many megabytes to keep, so
-/// threads make those that a room can show when it starts, and only those and a few more are kept.
-/// A new background replaces the last at once. Of each layer, only the rows that show anything are kept.
+/// threads make a room's own and those of its triggers when it starts, the death's when it is first
+/// asked for, and only those and a few more are kept. A background replaces the last at once, or as
+/// soon as it is made. Of each layer, only the rows that show anything are kept.
 class Backgrounds {
  public:
   Backgrounds(Canvas& canvas, const std::filesystem::path& folder);
