@@ -7,6 +7,10 @@ namespace {
 
 constexpr double frame_corner = 24;
 
+/// In output pixels. SDL's software renderer can crash on much larger triangles once the view turns.
+/// Upright it copies rectangles whole, and pieces would leave it seams.
+constexpr double largest_turned_piece = 256;
+
 /// Half a pixel, and a little: an edge that lies just between two pixels must fall the same way for
 /// both its neighbours, whatever their rounding errors.
 constexpr double rounding = 0.5 + 1.0 / 1024 / 3;
@@ -71,6 +75,19 @@ SDL_FPoint Canvas::to_output(Vec place, bool snaps) const {
 
 void Canvas::draw(SDL_Texture* texture, const Box& place, const Paint& paint, const Box& part) {
   if (!place.overlaps(in_sight_)) return;
+  const Size size = place.size();
+  if (!turn_.is_upright() && std::max(size.width, size.height) * scale() > largest_turned_piece) {
+    // Halves share their cut exactly, so no seam shows.
+    const bool across = size.width >= size.height;
+    double Box::*const near = across ? &Box::left : &Box::top;
+    double Box::*const far = across ? &Box::right : &Box::bottom;
+    Box halves[] = {place, place};
+    Box parts[] = {part, part};
+    halves[0].*far = halves[1].*near = (place.*near + place.*far) / 2;
+    parts[0].*far = parts[1].*near = (part.*near + part.*far) / 2;
+    for (std::size_t half = 0; half < 2; ++half) draw(texture, halves[half], paint, parts[half]);
+    return;
+  }
   const SDL_Color tint = to_sdl(paint.tint, paint.alpha);
   const auto corner = [&](double Box::*x, double Box::*y) {
     return SDL_Vertex{to_output({place.*x, place.*y}, paint.snaps),

@@ -30,6 +30,7 @@ class Turn {
     return {way.x * x_axis_.x - way.y * x_axis_.y, way.x * x_axis_.y + way.y * x_axis_.x};
   }
   Vec to_room(Vec in_view) const;
+  bool is_upright() const { return x_axis_ == Vec{1, 0}; }
   /// The smallest box of the room that holds all that the view shows.
   Box in_sight() const;
 

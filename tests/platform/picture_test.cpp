@@ -199,5 +199,21 @@ TEST(Painter, AnOrbIsNeverSeenWithoutItsColour) {
   EXPECT_FALSE(bead_is_light_grey()) << "after that first frame";
 }
 
+/// SDL's software renderer crashed on a background's large triangles once the view turned.
+TEST(Painter, DrawsABackgroundAtEveryAngleWithTheSoftwareRenderer) {
+  const Offscreen screen(1280, 720);
+  Scene scene;
+  scene.pin(O_ROTACION_CONTINUA, {-5000, 0});
+  Painter painter(*screen.renderer, assets);
+  painter.watch(scene.world());
+  for (int angle = 0; angle < 360; angle += 15) {
+    scene.world().set_view_angle(angle);
+    painter.watch(scene.run().world());
+    painter.draw(0.5, {});
+    const std::vector<Uint32> pixels = screen.pixels();
+    EXPECT_NE(pixels[360 * 1280 + 640] & 0xffffffU, 0U) << angle;
+  }
+}
+
 }  // namespace
 }  // namespace zorvel
