@@ -14,7 +14,7 @@
 namespace zorvel {
 
 /// The twelve backgrounds. One takes several frames to rasterise and many megabytes to keep, so
-/// threads make a room's own and those of its triggers when it starts, the death's when it is first
+/// threads make a room's own and those of its triggers when it starts, any other when it is first
 /// asked for, and only those and a few more are kept. A background replaces the last at once, or as
 /// soon as it is made. Of each layer, only the rows that show anything are kept.
 class Backgrounds {

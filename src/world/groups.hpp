@@ -34,8 +34,7 @@ inline constexpr KindSet star_hazards = range(O_STAR_01, O_STAR_05) | O_STAR_TRA
 inline constexpr KindSet decorations = range(O_DECO_OSCURO_01, O_DECO_BASICO_15) - O_VACIO_27;
 inline constexpr KindSet music_kinds = range(SOUND_01, SOUND_PRACTICE);
 
-/// The background that each trigger shows. The window makes those of a room's triggers ahead, so
-/// that each replaces the last at once.
+/// The background that each trigger shows.
 inline constexpr std::pair<Kind, int> background_triggers[] = {
     {O_FONDO_ROJO, 1},   {O_FONDO_MORADO, 2},    {O_FONDO_BLANCO, 3},       {O_FONDO_ROSA, 4},
     {O_FONDO_ROSITA, 5}, {O_FONDO_AZUL, 6},      {O_FONDO_CIELO, 7},        {O_FONDO_VERDE, 8},
