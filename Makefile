@@ -1,4 +1,5 @@
-# `make run` plays the game and `make test` tests it. Every target installs the packages it needs.
+# `make run` plays the game and `make test` tests it. Every target installs the packages it needs where it
+# may, and otherwise names them and goes on.
 
 SHELL := bash
 .SHELLFLAGS := -o pipefail -c
@@ -6,6 +7,11 @@ SHELL := bash
 PRESET ?= release
 BUILD := build/$(PRESET)
 SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.hpp')
+# The sections of packages.txt that configure installs. Set for a target, they hold for its prerequisites
+# too, so that one call installs all that the target needs.
+PACKAGES = build
+test: PACKAGES = build test
+check: PACKAGES = build test check
 
 .PHONY: run build test configure bench fuzz compare art format check clean
 
@@ -17,12 +23,11 @@ build: configure
 	cmake --build $(BUILD) --target zorvel zorvel-replay zorvel-bench zorvel-search
 
 test: configure
-	tools/install-packages test
 	cmake --build $(BUILD)
 	ctest --test-dir $(BUILD) --output-on-failure --no-tests=error --parallel $(shell nproc)
 
 configure:
-	tools/install-packages build
+	tools/install-packages $(PACKAGES)
 	cmake --preset $(PRESET)
 
 bench: build
@@ -61,10 +66,11 @@ format:
 
 # All that can be found by reading: the format, stale pictures, and clang-tidy's findings.
 check: configure
-	tools/install-packages test check
 	@clang-format --dry-run --Werror $(SOURCES)
 	python3 tools/art/make_art.py --check
-	find src tools -name '*.cpp' | xargs -P $(shell nproc) -n 1 clang-tidy --quiet -p $(BUILD)
+	@# clang-tidy counts on stderr the warnings it does not show; only the findings are kept.
+	find src tools -name '*.cpp' | xargs -P $(shell nproc) -n 1 clang-tidy --quiet -p $(BUILD) 2>&1 | \
+	  { grep -vxE '[0-9]+ warnings? generated\.' || true; }
 
 clean:
 	rm -rf build

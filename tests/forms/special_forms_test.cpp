@@ -74,10 +74,14 @@ TEST(Star, StepsTowardThePointersHeightWhileHeld) {
   for (const double x : {270, 280, 290, 300, 300}) EXPECT_EQ(astray.run().player().position, (Vec{x, 400}));
 }
 
-TEST(Star, IsStoppedByBlocksWithoutHarm) {
-  Scene steered;
-  steered.lay_floor().place(O_STAR, {300, Scene::floor_y - 27 - 25}).point_at({300, 700}).hold().run(10);
-  EXPECT_EQ(steered.player().shape().bottom, Scene::floor_y - 5);
+TEST(Star, IsStoppedByBlocksAndWallsWithoutHarm) {
+  for (const Kind ground : {O_PISO_01, O_PARED}) {
+    SCOPED_TRACE(name_of(ground));
+    Scene steered;
+    steered.lay_floor(100, ground).place(O_STAR, {300, Scene::floor_y - 27 - 25}).point_at({300, 700}).hold();
+    EXPECT_EQ(steered.run(10).player().shape().bottom, Scene::floor_y - 5);
+    EXPECT_EQ(steered.deaths(), 0);
+  }
 
   Scene thrown;
   thrown.lay_ceiling().place(O_STAR, {300, 400}).place(O_SALTO_CORTO, {330, 400}).run(30);
