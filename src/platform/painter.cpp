@@ -20,6 +20,7 @@ struct Manner {
   Kind only_with = no_kind;
   double fades_over = 0;  ///< Pixels from where it began.
   bool lights_up = false;
+  double haze = 0;  ///< How much of the backdrop shows through it.
 };
 
 constexpr Manner manners[] = {
@@ -28,6 +29,9 @@ constexpr Manner manners[] = {
     {.kinds = {O_EYES_TOUCH_ABAJO, O_EYES_TOUCH_ARRIBA}, .only_with = O_EYES},
     {.kinds = trails, .fades_over = 280},
     {.kinds = KindSet{object288, object291} | range(object303, O_BOTON_SALA), .lights_up = true},
+    // Props stand where the player runs. Taking on the backdrop's colour sets them back, so that only
+    // what stops or kills is drawn solid.
+    {.kinds = decorations, .haze = 0.5},
 };
 
 const Manner& manner_of(Kind kind) {
@@ -134,7 +138,7 @@ void Painter::draw_figure(const Figure& figure, double progress, Vec pointer) {
   if (fresh <= 0) return;
 
   const Paint paint{.tint = figure.tint == colour::white ? manner.dye : figure.tint,
-                    .alpha = figure.alpha * fresh};
+                    .alpha = figure.alpha * fresh * (1 - manner.haze)};
   draw_sprite(figure.sprite, figure.image, centre, figure.scale * (0.4 + 0.6 * fresh), paint);
   if (manner.lights_up && place.contains(pointer)) {
     SDL_Texture* face = sprites_.layers(figure.sprite, figure.image, figure.scale).image;
