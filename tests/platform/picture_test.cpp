@@ -246,6 +246,26 @@ TEST(Painter, ThePropsLetTheBackdropThroughAndTheBlocksDoNot) {
   EXPECT_EQ(differences(on_one, on_another, block), 0);
 }
 
+/// A strip laid on a floor thickens it: no grass and no rule may show inside the ground.
+TEST(Painter, AStripLaidOnAnotherHidesItsLipWhereItLies) {
+  struct Case {
+    Kind lipped;
+    double y;  ///< Of its centre; the other strip lies against its lip.
+    double other_y;
+  };
+  const Case cases[] = {{O_PISO_01, 630, 570}, {O_PISO_03, 90, 150}};
+  for (const auto& [lipped, y, other_y] : cases) {
+    const auto picture = [&](Kind beneath) {
+      return picture_of({{.kind = beneath, .position = {640, y}, .scale = {20, 1}},
+                         {.kind = lipped, .position = {640, other_y}, .scale = {10, 1}}});
+    };
+    const std::vector<Uint32> with_lip = picture(lipped);
+    const std::vector<Uint32> plain = picture(O_PISO_02);
+    EXPECT_EQ(differences(with_lip, plain, {350, y - 30, 930, y + 30}), 0) << lipped << " under the other";
+    EXPECT_GT(differences(with_lip, plain, {50, y - 30, 330, y + 30}), 1000) << lipped << " in the open";
+  }
+}
+
 /// SDL's software renderer crashed on a background's large triangles once the view turned.
 TEST(Painter, DrawsABackgroundAtEveryAngleWithTheSoftwareRenderer) {
   const Offscreen screen(1280, 720);
