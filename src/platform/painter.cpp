@@ -1,6 +1,7 @@
 #include "platform/painter.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "world/groups.hpp"
 
@@ -20,6 +21,7 @@ struct Manner {
   Kind only_with = no_kind;
   double fades_over = 0;  ///< Pixels from where it began.
   bool lights_up = false;
+  double haze = 0;  ///< How much of the backdrop shows through it.
 };
 
 constexpr Manner manners[] = {
@@ -28,6 +30,9 @@ constexpr Manner manners[] = {
     {.kinds = {O_EYES_TOUCH_ABAJO, O_EYES_TOUCH_ARRIBA}, .only_with = O_EYES},
     {.kinds = trails, .fades_over = 280},
     {.kinds = KindSet{object288, object291} | range(object303, O_BOTON_SALA), .lights_up = true},
+    // Props stand where the player runs. Taking on the backdrop's colour sets them back, so that only
+    // what stops or kills is drawn solid.
+    {.kinds = decorations, .haze = 0.5},
 };
 
 const Manner& manner_of(Kind kind) {
@@ -36,6 +41,20 @@ const Manner& manner_of(Kind kind) {
       std::ranges::find_if(manners, [&](const Manner& each) { return each.kinds.contains(kind); });
   return found == std::end(manners) ? plain : *found;
 }
+
+/// The strips of floor and ceiling have a lip on their open side. A strip laid on another would bury
+/// that lip inside solid ground, so the strip beneath is drawn plain where the other lies on it.
+struct Lip {
+  Kind strip;
+  bool on_top;
+  Kind plain;
+};
+
+constexpr Lip lips[] = {{O_PISO_01, true, O_PISO_02}, {O_PISO_03, false, O_PISO_02}};
+constexpr KindSet strips = range(O_PISO_01, O_PISO_04);
+
+/// Pieces of one floor move together, but their edges meet only as closely as sums of speeds allow.
+constexpr double seam_gap = 0.5;
 
 /// From 1 where it began, down to 0.
 double freshness(const Figure& figure, Vec place, double fades_over) {
@@ -87,6 +106,7 @@ void Painter::watch(const World& world) {
   back_to_front_.clear();
   for (const Figure& figure : snapshot_.figures) back_to_front_.push_back(&figure);
   std::ranges::stable_sort(back_to_front_, {}, depth_of);
+  cover_lips();
 
   particles_.advance();
   sprites_.tidy();
@@ -94,6 +114,25 @@ void Painter::watch(const World& world) {
     backgrounds_.cut_to(snapshot_.background);
   } else {
     backgrounds_.advance(snapshot_.background);
+  }
+}
+
+void Painter::cover_lips() {
+  covers_.clear();
+  for (const Figure& beneath : snapshot_.figures) {
+    const auto* lip = std::ranges::find(lips, beneath.kind, &Lip::strip);
+    if (lip == std::end(lips)) continue;
+    const Box low = picture_box(beneath.sprite, beneath.place.to, beneath.scale);
+    for (const Figure& above : snapshot_.figures) {
+      if (!strips.contains(above.kind) || &above == &beneath) continue;
+      const Box high = picture_box(above.sprite, above.place.to, above.scale);
+      const bool lies_on = lip->on_top ? std::abs(high.bottom - low.top) <= seam_gap
+                                       : std::abs(high.top - low.bottom) <= seam_gap;
+      const Span across{std::max(low.left, high.left), std::min(low.right, high.right)};
+      if (!lies_on || across.width() <= seam_gap) continue;
+      const double centre = beneath.place.to.x;
+      covers_.push_back({beneath.id, {across.left - centre, across.right - centre}, lip->plain});
+    }
   }
 }
 
@@ -134,8 +173,14 @@ void Painter::draw_figure(const Figure& figure, double progress, Vec pointer) {
   if (fresh <= 0) return;
 
   const Paint paint{.tint = figure.tint == colour::white ? manner.dye : figure.tint,
-                    .alpha = figure.alpha * fresh};
+                    .alpha = figure.alpha * fresh * (1 - manner.haze)};
   draw_sprite(figure.sprite, figure.image, centre, figure.scale * (0.4 + 0.6 * fresh), paint);
+  for (const Cover& cover : covers_) {
+    if (cover.id != figure.id) continue;
+    const Sprite plain = sprite_of(cover.plain);
+    const Vec scale{cover.across.width() / look_of(plain).size.width, figure.scale.y};
+    draw_sprite(plain, 0, centre + Vec{(cover.across.left + cover.across.right) / 2, 0}, scale, paint);
+  }
   if (manner.lights_up && place.contains(pointer)) {
     SDL_Texture* face = sprites_.layers(figure.sprite, figure.image, figure.scale).image;
     SDL_SetTextureBlendMode(face, SDL_BLENDMODE_ADD);

@@ -35,6 +35,7 @@ class Painter {
  private:
   void prepare();
   void draw_figure(const Figure& figure, double progress, Vec pointer);
+  void cover_lips();
   void draw_sprite(Sprite sprite, int image, Vec centre, Vec scale, const Paint& paint = {});
   void draw_label(std::string_view text, const Box& place, double alpha = 1);
   void dim();
@@ -52,6 +53,14 @@ class Painter {
   Snapshot snapshot_;
   bool holds_last_picture_ = false;  ///< Over a room that has not yet run a frame.
   std::vector<const Figure*> back_to_front_;
+
+  /// Where one strip of floor lies on the lip of another, which is drawn there without it.
+  struct Cover {
+    std::uint32_t id = 0;  ///< Of the strip beneath.
+    Span across;           ///< From its centre.
+    Kind plain = no_kind;
+  };
+  std::vector<Cover> covers_;
 };
 
 }  // namespace zorvel

@@ -1,5 +1,7 @@
 // The shipped levels, checked like code.
 
+#include <set>
+
 #include "files/input_script.hpp"
 #include "files/rooms.hpp"
 #include "flow/game.hpp"
@@ -18,9 +20,17 @@ const Rooms& rooms() {
   return shipped;
 }
 
+std::size_t room_of(const std::string& family, int number) {
+  return find_room(rooms(), family + "_0" + std::to_string(number)).value();
+}
+
+InputScript recorded_run_of(std::size_t room) {
+  return read_input_script(data_root() / read_room_list().at(room).run);
+}
+
 Review review_of(const std::string& family, int number) {
-  const std::size_t room = find_room(rooms(), family + "_0" + std::to_string(number)).value();
-  const InputScript script = read_input_script(data_root() / read_room_list().at(room).run);
+  const std::size_t room = room_of(family, number);
+  const InputScript script = recorded_run_of(room);
   zorvel::Run run;
   for (int frame = 1; frame <= script.last_change(); ++frame) run.push_back(script.at(frame));
   return {rooms(), room, run};
@@ -49,6 +59,61 @@ TEST_P(Level, IsFairToHumanHands) {
 
 TEST_P(Level, PracticeComesBackToACheckpointThatLeadsOn) {
   EXPECT_THAT(practice.try_checkpoints(3), IsEmpty());
+}
+
+Box picture_of(Vec centre, Size size, Vec scale) {
+  return Box::around(centre, {size.width * scale.x, size.height * scale.y});
+}
+
+Box picture_of(const Instance& instance) {
+  return picture_of(instance.position, look_of(instance.sprite).size, instance.scale);
+}
+
+Box picture_of(const Placement& placement) {
+  return picture_of(placement.position, look_of(placement.kind).size, placement.scale);
+}
+
+/// The finish as the player sees it: once the logo is wholly in sight, it hides neither the arch nor a prop.
+TEST_P(Level, ItsLogoComesInClearOfTheArchAndTheProps) {
+  const std::size_t room = room_of("R_NIVEL", GetParam());
+  if (std::ranges::none_of(rooms()[room].placements,
+                           [](const Placement& each) { return each.kind == object289; })) {
+    GTEST_SKIP() << "it ends with its boss";
+  }
+  const InputScript script = recorded_run_of(room);
+  SaveSlot slot;
+  Game game(rulebook(), rooms(), slot, 0, room);
+  int frames_in_sight = 0;
+  std::set<Kind> hidden;
+  for (int frame = 1; game.world().state().room == room && frame <= longest_attempt; ++frame) {
+    game.run_frame(script.at(frame));
+    const std::vector<Instance>& instances = game.world().state().instances;
+    const auto logo = std::ranges::find(instances, object289, &Instance::kind);
+    if (logo == instances.end()) continue;
+    const Box place = picture_of(*logo);
+    if (place.left < 0 || place.right > view_size.width) continue;
+    ++frames_in_sight;
+    for (const Instance& other : instances) {
+      const bool behind = (decorations | O_VACIO_D).contains(other.kind);
+      if (behind && picture_of(other).overlaps(place)) hidden.insert(other.kind);
+    }
+  }
+  EXPECT_GT(frames_in_sight, 10);
+  EXPECT_THAT(hidden, IsEmpty());
+}
+
+TEST_P(Level, NoPropStandsInItsArch) {
+  const std::vector<Placement>& placements = rooms()[room_of("R_NIVEL", GetParam())].placements;
+  std::vector<Vec> in_the_arch;
+  for (const Placement& arch : placements) {
+    if (arch.kind != O_VACIO_D) continue;
+    for (const Placement& prop : placements) {
+      if (decorations.contains(prop.kind) && picture_of(prop).overlaps(picture_of(arch))) {
+        in_the_arch.push_back(prop.position);
+      }
+    }
+  }
+  EXPECT_THAT(in_the_arch, IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::Range(1, level_count + 1),

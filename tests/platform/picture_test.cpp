@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "files/paths.hpp"
 #include "platform/painter.hpp"
@@ -197,6 +198,72 @@ TEST(Painter, AnOrbIsNeverSeenWithoutItsColour) {
   EXPECT_FALSE(bead_is_light_grey()) << "as it starts again";
   scene.run();
   EXPECT_FALSE(bead_is_light_grey()) << "after that first frame";
+}
+
+/// A scene of pinned pieces on background `number`, as drawn after its first frame.
+std::vector<Uint32> picture_of(const std::vector<Placement>& pieces, int background = 1) {
+  const Offscreen screen(1280, 720);
+  Scene scene;
+  for (Placement piece : pieces) scene.place((piece.speed = Vec{}, piece));
+  scene.world().set_background(background);
+  Painter painter(*screen.renderer, assets);
+  painter.watch(scene.world());
+  painter.watch(scene.run().world());
+  painter.draw(1, {});
+  return screen.pixels();
+}
+
+/// How many pixels of a box in the pictures pass a test of their index.
+int count_in(const Box& box, const std::function<bool(std::size_t)>& passes) {
+  int count = 0;
+  for (auto y = static_cast<int>(box.top); y < static_cast<int>(box.bottom); ++y) {
+    for (auto x = static_cast<int>(box.left); x < static_cast<int>(box.right); ++x) {
+      count += passes(static_cast<std::size_t>(y * 1280 + x));
+    }
+  }
+  return count;
+}
+
+int differences(const std::vector<Uint32>& one, const std::vector<Uint32>& other, const Box& box) {
+  return count_in(box, [&](std::size_t i) { return one[i] != other[i]; });
+}
+
+/// Props stand on the player's line, so they must not look as solid as the blocks there.
+TEST(Painter, ThePropsLetTheBackdropThroughAndTheBlocksDoNot) {
+  const Box prop = Box::around({400, 360}, {120, 120});
+  const Box block = Box::around({900, 360}, {50, 50});
+  const std::vector<Placement> pieces = {{.kind = O_DECO_MIRQUEN_10, .position = prop.centre()},
+                                         {.kind = O_C_PISO_02, .position = block.centre()}};
+  const std::vector<Uint32> bare = picture_of({});
+  const std::vector<Uint32> on_one = picture_of(pieces, 1);
+  const std::vector<Uint32> on_another = picture_of(pieces, 7);
+
+  ASSERT_GT(differences(bare, on_one, prop), 2000) << "the prop shows";
+  ASSERT_GT(differences(picture_of({}, 7), on_another, prop), 2000) << "on the other backdrop too";
+  const int kept =
+      count_in(prop, [&](std::size_t i) { return bare[i] != on_one[i] && on_one[i] == on_another[i]; });
+  EXPECT_LT(kept, 50) << "pixels of the prop that the backdrop leaves as they are";
+  EXPECT_EQ(differences(on_one, on_another, block), 0);
+}
+
+/// A strip laid on a floor thickens it: no grass and no rule may show inside the ground.
+TEST(Painter, AStripLaidOnAnotherHidesItsLipWhereItLies) {
+  struct Case {
+    Kind lipped;
+    double y;  ///< Of its centre; the other strip lies against its lip.
+    double other_y;
+  };
+  const Case cases[] = {{O_PISO_01, 630, 570}, {O_PISO_03, 90, 150}};
+  for (const auto& [lipped, y, other_y] : cases) {
+    const auto picture = [&](Kind beneath) {
+      return picture_of({{.kind = beneath, .position = {640, y}, .scale = {20, 1}},
+                         {.kind = lipped, .position = {640, other_y}, .scale = {10, 1}}});
+    };
+    const std::vector<Uint32> with_lip = picture(lipped);
+    const std::vector<Uint32> plain = picture(O_PISO_02);
+    EXPECT_EQ(differences(with_lip, plain, {350, y - 30, 930, y + 30}), 0) << lipped << " under the other";
+    EXPECT_GT(differences(with_lip, plain, {50, y - 30, 330, y + 30}), 1000) << lipped << " in the open";
+  }
 }
 
 /// SDL's software renderer crashed on a background's large triangles once the view turned.

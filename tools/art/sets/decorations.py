@@ -8,7 +8,21 @@ from typing import NamedTuple
 
 import studio
 from marks import around, mirrored
-from motifs import blossom, bow, cloud, crescent, crystals, fir, gear, glint, halo, leaf, ring, round_tree
+from motifs import (
+    blossom,
+    bow,
+    cloud,
+    crescent,
+    crystals,
+    fir,
+    gear,
+    glint,
+    halo,
+    leaf,
+    mix,
+    ring,
+    round_tree,
+)
 from palette import DEEP, INK, LIGHT, PAPER, SHADE, WHITE
 from svg import circle, ellipse, group, line, path, pen, placed, polar, polygon, rect, star, swing
 
@@ -240,11 +254,13 @@ def armillary(t):
 
 
 def menhir(t):
-    stone = path("M-40 0Q-46-120-26-204Q0-246 24-206Q46-120 40 0Z", t.body)
-    side = path("M16 0Q28-130 8-223Q18-218 24-206Q46-120 40 0Z", t.dark)
-    runes = "M-8-186l10 12-10 12-10-12ZM-20-132q6-10 12 0t12 0M-20-120q6-10 12 0t12 0"
-    runes += "M-8-92a10 10 0 1 0 10 10M-8-82v1M-18-48h20l-20 20h20"
-    return stone + side + stem(runes, t.accent, 3)
+    """Leaning, broken and in company, so that nobody takes it for a portal."""
+    stone = polygon([(-38, 0), (-44, -64), (-34, -124), (-12, -148), (10, -136), (24, -92), (26, 0)], t.body)
+    side = polygon([(6, 0), (10, -96), (-2, -141), (10, -136), (24, -92), (26, 0)], t.dark)
+    runes = "M-16-118l8 10-8 10-8-10ZM-28-80q5-8 10 0t10 0M-28-70q5-8 10 0t10 0M-24-38h16l-16 16h16"
+    block = polygon([(22, 0), (26, -38), (42, -54), (56, -40), (58, 0)], t.body)
+    block += polygon([(44, 0), (46, -46), (56, -40), (58, 0)], t.dark)
+    return stone + side + stem(runes, t.accent, 3) + block
 
 
 def still(t):
@@ -452,10 +468,17 @@ FAMILIES = {
 CLOUDS = {big_cloud, cloud_pair, breeze, small_cloud}
 
 
+def hazed(tones):
+    """Tones drawn close to the body, so that no prop has a dark rim: crisp edges belong to what stops
+    or kills. The painter lets the backdrop through them as well."""
+    dark, body, lit, accent = tones
+    return Tones(mix(dark, body, 0.55), body, mix(lit, body, 0.3), mix(accent, body, 0.3))
+
+
 def draw_family(family, own_tones, tinted, figures):
     for index, figure in enumerate(figures, 1):
         name = f"O_DECO_{family}_{index:02}"
-        tones = TINTED if index in tinted else MIST if figure in CLOUDS else own_tones
+        tones = hazed(TINTED if index in tinted else MIST if figure in CLOUDS else own_tones)
         opacity = {"opacity": 0.5} if figure in CLOUDS else {}
         studio.draw(name, placed(figure(tones), y=studio.catalogue[name].height / 2, **opacity))
 
