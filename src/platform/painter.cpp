@@ -56,6 +56,9 @@ bool is_cut(const Event& event) {
 
 constexpr std::string_view advert_layer = "image-0";
 
+/// Between the view's edge and what sits in its corners.
+constexpr double corner_gap = 12;
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer& renderer, const std::filesystem::path& assets)
@@ -171,10 +174,18 @@ void Painter::draw_label(std::string_view text, const Box& place, double alpha) 
 
 void Painter::dim() { canvas_.draw(nullptr, whole_view, {.tint = ink, .alpha = 0.65}); }
 
+/// The signs' panel, which lets the room show through; twice over it hardly does, and any backdrop
+/// leaves the letters legible.
+void Painter::draw_panel(const Box& place, double alpha) {
+  const Sprite panel = sprite_of(O_VACIO_30);
+  const Size size = look_of(panel).size;
+  const Vec scale{place.size().width / size.width, place.size().height / size.height};
+  for (int coat = 0; coat < 2; ++coat) draw_sprite(panel, 0, place.centre(), scale, {.alpha = alpha});
+}
+
 void Painter::draw_message(std::string_view text) {
   dim();
-  // The panel lets the room show through; twice over it hardly does.
-  for (int coat = 0; coat < 2; ++coat) draw_sprite(sprite_of(O_VACIO_30), 0, view_centre, {3.2, 2.2});
+  draw_panel(Box::around(view_centre, {768, 264}));
   lettering_.write(text, Box::around(view_centre - Vec{0, 44}, {680, 110}), 46);
   const Vec button = view_centre + Vec{0, 70};
   draw_sprite(sprite_of(object288), 0, button, {1, 1});
@@ -193,6 +204,14 @@ void Painter::draw_advert() {
 void Painter::draw_pause() {
   dim();
   lettering_.write("Paused", whole_view, 72);
+}
+
+/// Up on the left, where the level has passed the player by.
+void Painter::draw_notice(std::string_view text, double alpha) {
+  const Box place{corner_gap, corner_gap, corner_gap + 620, corner_gap + 52};
+  draw_panel(place, alpha);
+  lettering_.write(text, {place.left + 16, place.top + 8, place.right - 16, place.bottom - 8}, 24,
+                   {.alpha = alpha});
 }
 
 }  // namespace zorvel
