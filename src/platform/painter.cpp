@@ -183,6 +183,16 @@ void Painter::draw_panel(const Box& place, double alpha) {
   for (int coat = 0; coat < 2; ++coat) draw_sprite(panel, 0, place.centre(), scale, {.alpha = alpha});
 }
 
+/// Down on the left, where the level has passed the player by.
+void Painter::draw_practice_keys() {
+  const Box place{corner_gap, view_size.height - corner_gap - 74, corner_gap + 420,
+                  view_size.height - corner_gap};
+  draw_panel(place);
+  lettering_.write("Practice", {place.left, place.top + 6, place.right, place.top + 36}, 26);
+  lettering_.write("Delete or Backspace: start the game again    Ctrl: quit",
+                   {place.left + 14, place.top + 38, place.right - 14, place.bottom - 8}, 17);
+}
+
 void Painter::draw_message(std::string_view text) {
   dim();
   draw_panel(Box::around(view_centre, {768, 264}));

@@ -28,6 +28,8 @@ class Painter {
   void draw(double progress, Vec pointer);
 
   // These go over the room.
+  /// What the keys do in a practice room, which otherwise looks just like its level.
+  void draw_practice_keys();
   void draw_message(std::string_view text);
   void draw_advert();
   void draw_pause();

@@ -177,6 +177,7 @@ void Theatre::dismiss() {
 void Theatre::draw(Moment now) {
   const bool points = !dialog_ && !plan_.script;
   painter_.draw(in_motion_ ? clock_.progress() : 1, points ? input_.pointer() : InputQueue::nowhere);
+  if (game_.is_practising()) painter_.draw_practice_keys();
   if (dialog_) {
     std::visit(Overloaded{
                    [this](event::Message message) { painter_.draw_message(message.text); },

@@ -157,6 +157,29 @@ TEST_F(InAWindow, ASaveOrLoadThatFailsIsToldInTheWindowAndPlayGoesOn) {
   }
 }
 
+TEST_F(InAWindow, APracticeRoomShowsWhatItsKeysDoAndTheyDoIt) {
+  const std::string practice =
+      scratch_.write("practice.tmj", map_with(point("O_REINICIO_PRACTICA", -230, 30)));
+  // Down in the corner of the view, which is dark in the fixture.
+  const auto shows_keys = [this] { return lettered_share({12, 634, 432, 708}) > 0.02; };
+  const auto shown_a_while = [](const Json& frame) { return frame["frame"] > 30; };
+  start({"--room", scratch_.write("level.tmj", map_with(""))});
+  await("a level", shown_a_while);
+  EXPECT_FALSE(shows_keys()) << "in a level";
+
+  for (const char* key : {"Delete", "BackSpace"}) {
+    start({"--room", practice});
+    await("practice", shown_a_while);
+    EXPECT_TRUE(shows_keys()) << key;
+    xdotool({"key", key});
+    await("the game's start", [](const Json& frame) { return frame["room"] == "R_CARGANDO"; });
+  }
+  start({"--room", practice});
+  await("practice", shown_a_while);
+  xdotool({"key", "Control_L"});
+  EXPECT_EQ(game_->status(), 0);
+}
+
 TEST_F(InAWindow, RecordedInputPlaysAsInTheReplayAndPastAMessage) {
   const Words options{"--room",   scratch_.write("logo.tmj", map_with(point("object289", 600, 300))),
                       "--input",  scratch_.write("run.txt", "3 primary @600,300\n4\n"),
