@@ -211,9 +211,13 @@ void Painter::draw_advert() {
   lettering_.write("Click or press a key", {1000, 676, 1270, 712}, 22);
 }
 
+/// The window pauses while it is minimised or another has the focus, and so plays on once it is back.
 void Painter::draw_pause() {
   dim();
-  lettering_.write("Paused", whole_view, 72);
+  draw_panel(Box::around(view_centre, {600, 220}));
+  lettering_.write("Paused", Box::around(view_centre - Vec{0, 28}, {520, 100}), 72);
+  lettering_.write("Come back to this window to play on", Box::around(view_centre + Vec{0, 56}, {520, 40}),
+                   26);
 }
 
 /// Up on the left, where the level has passed the player by.

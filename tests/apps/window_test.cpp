@@ -180,6 +180,25 @@ TEST_F(InAWindow, APracticeRoomShowsWhatItsKeysDoAndTheyDoIt) {
   EXPECT_EQ(game_->status(), 0);
 }
 
+TEST_F(InAWindow, APauseSaysHowToGoOnAndThatGoesOn) {
+  start({"--room", scratch_.write("fixture.tmj", map_with(""))});
+  await("the window", [](const Json& frame) { return frame["frame"] > 0; });
+  // The line under "Paused", where the fixture is dark.
+  const auto says_how = [this] { return lettered_share({380, 396, 900, 436}) > 0.05; };
+  EXPECT_FALSE(says_how());
+
+  // With no window manager, the screen itself can take the focus.
+  xdotool({"search", "--maxdepth", "0", "--name", "", "windowfocus", "%1"});
+  wait_until("the pause", says_how);
+  const int halted = last_frame();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(last_frame(), halted);
+
+  on_window({"windowfocus", "%1"});
+  wait_until("play to go on", [&] { return last_frame() > halted + 10; });
+  EXPECT_FALSE(says_how());
+}
+
 TEST_F(InAWindow, RecordedInputPlaysAsInTheReplayAndPastAMessage) {
   const Words options{"--room",   scratch_.write("logo.tmj", map_with(point("object289", 600, 300))),
                       "--input",  scratch_.write("run.txt", "3 primary @600,300\n4\n"),

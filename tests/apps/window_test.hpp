@@ -125,11 +125,22 @@ class InAWindow : public testing::Test {
     return frame;
   }
 
+  /// The number of the last frame in the trace so far, or -1.
+  int last_frame() {
+    for (std::string line; read_line(line);) last_frame_ = Json::parse(line)["frame"];
+    return last_frame_;
+  }
+
   void xdotool(const Words& deeds) {
     Words command = environment();
     command.emplace_back("xdotool");
     command.insert(command.end(), deeds.begin(), deeds.end());
     if (Process(command, file("xdotool")).status() != 0) throw std::runtime_error(read_file(file("xdotool")));
+  }
+  /// Deeds for xdotool, done to the game's window, which they call %1.
+  void on_window(Words deeds) {
+    deeds.insert(deeds.begin(), {"search", "--sync", "--onlyvisible", "--name", "^Zorvel$"});
+    xdotool(deeds);
   }
   /// In view coordinates.
   void point_at(Vec place) {
@@ -190,11 +201,6 @@ class InAWindow : public testing::Test {
             "ASAN_OPTIONS=detect_leaks=0"};
   }
 
-  void on_window(Words deeds) {
-    deeds.insert(deeds.begin(), {"search", "--sync", "--onlyvisible", "--name", "^Zorvel$"});
-    xdotool(deeds);
-  }
-
   /// False until the game has written the whole of it.
   bool read_line(std::string& line) {
     const std::streampos start = trace_.tellg();
@@ -206,6 +212,7 @@ class InAWindow : public testing::Test {
 
   std::string display_;
   std::ifstream trace_;
+  int last_frame_ = -1;
   double scale_ = 1;
   double bar_ = 0;
 };
