@@ -1,6 +1,7 @@
 #include "platform/painter.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "world/groups.hpp"
 
@@ -58,6 +59,9 @@ constexpr std::string_view advert_layer = "image-0";
 
 /// Between the view's edge and what sits in its corners.
 constexpr double corner_gap = 12;
+
+/// How far, in degrees, the view turns before the practice keys have faded away.
+constexpr double tilt_that_hides_keys = 15;
 
 }  // namespace
 
@@ -183,14 +187,20 @@ void Painter::draw_panel(const Box& place, double alpha) {
   for (int coat = 0; coat < 2; ++coat) draw_sprite(panel, 0, place.centre(), scale, {.alpha = alpha});
 }
 
-/// Down on the left, where the level has passed the player by.
+/// Down on the left, where the level has passed the player by. A turned view brings the level in from
+/// another side, so the keys make way until it is upright again.
 void Painter::draw_practice_keys() {
+  const double tilt = std::abs(std::remainder(snapshot_.view_angle.to, 360));
+  const double alpha = std::clamp(1 - tilt / tilt_that_hides_keys, 0.0, 1.0);
+  if (alpha == 0) return;
   const Box place{corner_gap, view_size.height - corner_gap - 74, corner_gap + 420,
                   view_size.height - corner_gap};
-  draw_panel(place);
-  lettering_.write("Practice", {place.left, place.top + 6, place.right, place.top + 36}, 26);
+  draw_panel(place, alpha);
+  lettering_.write("Practice", {place.left, place.top + 6, place.right, place.top + 36}, 26,
+                   {.alpha = alpha});
   lettering_.write("Delete or Backspace: start the game again    Ctrl: quit",
-                   {place.left + 14, place.top + 38, place.right - 14, place.bottom - 8}, 17);
+                   {place.left + 14, place.top + 38, place.right - 14, place.bottom - 8}, 17,
+                   {.alpha = alpha});
 }
 
 void Painter::draw_message(std::string_view text) {
