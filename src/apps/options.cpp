@@ -42,10 +42,11 @@ Setup::Setup(const Options& options) : rooms(load_rooms()) {
 }
 
 int run_program(CLI::App& app, int argc, char** argv, const std::function<void()>& program) {
-  const auto fail = [&app](const std::exception& error, int status) {
-    complain(app.get_name() + ": " + error.what());
+  const auto fail = [](const std::exception& error, int status) {
+    complain(error.what());
     return status;
   };
+  name_program(app.get_name());
   try {
     app.parse(argc, argv);
     program();

@@ -20,6 +20,7 @@ void play(const Options& options, bool fullscreen, const std::string& trace_file
     plan.last_frame = options.frames.value_or(default_frames);
   }
   DiskSlot slot(options.saves ? std::filesystem::path(*options.saves) : user_data_folder(), setup.rooms);
+  plan.news = [&slot] { return slot.news(); };
   Game game(rulebook(), setup.rooms, slot, options.seed.value_or(0), setup.first_room);
 
   std::ofstream trace;

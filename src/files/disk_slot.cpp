@@ -18,6 +18,10 @@ void survive_size_limit() {
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 
+/// The game in memory is as it was saved or loaded; only the file lets the player down.
+constexpr std::string_view unsaved = "Saved only until you quit: the disk refused it";
+constexpr std::string_view unloaded = "Nothing loaded: the saved game cannot be read";
+
 }  // namespace
 
 DiskSlot::DiskSlot(const std::filesystem::path& folder, const Rooms& rooms)
@@ -55,9 +59,20 @@ std::shared_ptr<const State> DiskSlot::load() {
       SaveSlot::save(std::exchange(from_last_time_, {}).get());
     } catch (const FileError& error) {
       complain(error.what());
+      tell(unloaded);
     }
   }
   return SaveSlot::load();
+}
+
+std::optional<std::string> DiskSlot::news() {
+  const std::scoped_lock lock(mutex_);
+  return std::exchange(news_, std::nullopt);
+}
+
+void DiskSlot::tell(std::string_view news) {
+  const std::scoped_lock lock(mutex_);
+  news_ = news;
 }
 
 std::shared_ptr<const State> DiskSlot::read() const {
@@ -77,7 +92,7 @@ std::shared_ptr<const State> DiskSlot::wait_for_unwritten() {
 
 void DiskSlot::write_until_closed() {
   survive_size_limit();
-  // A held key saves in every frame; a run of failures is one piece of news.
+  // A held key saves in every frame; a run of failures is one line. The player hears of each.
   bool failing = false;
   while (const std::shared_ptr<const State> state = wait_for_unwritten()) {
     try {
@@ -85,6 +100,7 @@ void DiskSlot::write_until_closed() {
       failing = false;
     } catch (const FileError& error) {
       if (!std::exchange(failing, true)) complain(error.what());
+      tell(unsaved);
     }
   }
 }

@@ -5,6 +5,8 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "flow/game.hpp"
@@ -12,7 +14,8 @@
 namespace zorvel {
 
 /// Slot "a", kept in a file as well as in memory. A thread of its own reads and writes the file, so
-/// a slow disk never holds up a frame. Trouble with the file costs a line on standard error, no more.
+/// a slow disk never holds up a frame. Trouble with the file costs a line on standard error, and news
+/// for the player, but play goes on.
 class DiskSlot : public SaveSlot {
  public:
   /// `rooms` must outlive the slot, unchanged. The folder is made by the first save.
@@ -25,10 +28,15 @@ class DiskSlot : public SaveSlot {
   /// what a frame does must not depend on the disk's speed.
   std::shared_ptr<const State> load() override;
 
+  /// What the player should hear of the last save or load that failed, once; nothing if none has
+  /// failed since the last time. Safe on any thread.
+  std::optional<std::string> news();
+
  private:
   std::shared_ptr<const State> read() const;
   std::shared_ptr<const State> wait_for_unwritten();
   void write_until_closed();
+  void tell(std::string_view news);
 
   const std::filesystem::path file_;
   const Rooms& rooms_;
@@ -38,6 +46,7 @@ class DiskSlot : public SaveSlot {
   std::condition_variable changed_;
   std::shared_ptr<const State> unwritten_;  ///< Only the newest save is worth writing.
   bool closing_ = false;
+  std::optional<std::string> news_;
   std::thread thread_;
 };
 

@@ -20,6 +20,12 @@ std::string one_line(std::string_view text) {
   return line;
 }
 
+/// Lines that come from a program whose name is unknown, as in the tests, go unsigned.
+std::string& program_name() {
+  static std::string name;
+  return name;
+}
+
 }  // namespace
 
 FileError::FileError(const std::filesystem::path& file, std::string_view fault)
@@ -34,6 +40,10 @@ std::string quote(std::string_view word) {
   return '"' + shown.append(word.size() > longest ? "...\"" : "\"");
 }
 
-void complain(std::string_view text) { std::fputs(one_line(text).append("\n").c_str(), stderr); }
+void name_program(std::string_view name) { program_name() = std::string(name).append(": "); }
+
+void complain(std::string_view text) {
+  std::fputs(one_line(program_name() + std::string(text)).append("\n").c_str(), stderr);
+}
 
 }  // namespace zorvel

@@ -35,7 +35,11 @@ decltype(auto) in_place(NamePlace name_place, Read read) {
 /// A word from a file, fit for a message: in quotes, and cut short if it is long.
 std::string quote(std::string_view word);
 
-/// Writes `text` to standard error as exactly one line.
+/// Puts `name` in front of every line that complain() writes from now on. A program says it first,
+/// before any thread of its own could complain.
+void name_program(std::string_view name);
+
+/// Writes `text` to standard error as exactly one line, after the program's name.
 void complain(std::string_view text);
 
 }  // namespace zorvel

@@ -37,6 +37,8 @@ class Game {
   void run_frame(const Input& input);
 
   bool has_ended() const { return ended_; }
+  /// In a practice room, where a death brings back a checkpoint.
+  bool is_practising() const { return practice_.is_on(); }
   /// Its events are those of the last frame, or of the start.
   const World& world() const { return world_; }
   World& world() { return world_; }

@@ -18,6 +18,8 @@ class Practice {
   void start_over(const World& world);
   void end_frame(World& world);
 
+  bool is_on() const { return practising_; }
+
   /// False, and nothing is loaded, if there is no checkpoint.
   bool load_checkpoint(World& world) const;
 

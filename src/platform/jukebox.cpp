@@ -69,7 +69,11 @@ Jukebox::Jukebox(const std::filesystem::path& assets) {
     sounds_[sound].samples = render_once(score);
   }
   audible_ = open_device_quietly();
-  if (!audible_) return;
+  if (!audible_) {
+    // The game is as playable without sound, but the player should know that it is meant to have some.
+    complain(std::string("plays without sound: no audio device opens: ") + Mix_GetError());
+    return;
+  }
   for (auto& [sound, recording] : sounds_) {
     recording.chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(recording.samples.data()),
                                             static_cast<Uint32>(std::span(recording.samples).size_bytes())));

@@ -14,7 +14,7 @@
 
 namespace zorvel {
 
-/// Music and sounds. Without an audio device it is silent.
+/// Music and sounds. Without an audio device it is silent, and says so once on standard error.
 class Jukebox {
  public:
   /// Throws FileError if a score is missing or damaged, device or no device.

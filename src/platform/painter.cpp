@@ -75,6 +75,12 @@ bool is_cut(const Event& event) {
 
 constexpr std::string_view advert_layer = "image-0";
 
+/// Between the view's edge and what sits in its corners.
+constexpr double corner_gap = 12;
+
+/// How far, in degrees, the view turns before the practice keys have faded away.
+constexpr double tilt_that_hides_keys = 15;
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer& renderer, const std::filesystem::path& assets)
@@ -216,10 +222,34 @@ void Painter::draw_label(std::string_view text, const Box& place, double alpha) 
 
 void Painter::dim() { canvas_.draw(nullptr, whole_view, {.tint = ink, .alpha = 0.65}); }
 
+/// The signs' panel, which lets the room show through; twice over it hardly does, and any backdrop
+/// leaves the letters legible.
+void Painter::draw_panel(const Box& place, double alpha) {
+  const Sprite panel = sprite_of(O_VACIO_30);
+  const Size size = look_of(panel).size;
+  const Vec scale{place.size().width / size.width, place.size().height / size.height};
+  for (int coat = 0; coat < 2; ++coat) draw_sprite(panel, 0, place.centre(), scale, {.alpha = alpha});
+}
+
+/// Down on the left, where the level has passed the player by. A turned view brings the level in from
+/// another side, so the keys make way until it is upright again.
+void Painter::draw_practice_keys() {
+  const double tilt = std::abs(std::remainder(snapshot_.view_angle.to, 360));
+  const double alpha = std::clamp(1 - tilt / tilt_that_hides_keys, 0.0, 1.0);
+  if (alpha == 0) return;
+  const Box place{corner_gap, view_size.height - corner_gap - 74, corner_gap + 420,
+                  view_size.height - corner_gap};
+  draw_panel(place, alpha);
+  lettering_.write("Practice", {place.left, place.top + 6, place.right, place.top + 36}, 26,
+                   {.alpha = alpha});
+  lettering_.write("Delete or Backspace: start the game again    Ctrl: quit",
+                   {place.left + 14, place.top + 38, place.right - 14, place.bottom - 8}, 17,
+                   {.alpha = alpha});
+}
+
 void Painter::draw_message(std::string_view text) {
   dim();
-  // The panel lets the room show through; twice over it hardly does.
-  for (int coat = 0; coat < 2; ++coat) draw_sprite(sprite_of(O_VACIO_30), 0, view_centre, {3.2, 2.2});
+  draw_panel(Box::around(view_centre, {768, 264}));
   lettering_.write(text, Box::around(view_centre - Vec{0, 44}, {680, 110}), 46);
   const Vec button = view_centre + Vec{0, 70};
   draw_sprite(sprite_of(object288), 0, button, {1, 1});
@@ -235,9 +265,21 @@ void Painter::draw_advert() {
   lettering_.write("Click or press a key", {1000, 676, 1270, 712}, 22);
 }
 
+/// The window pauses while it is minimised or another has the focus, and so plays on once it is back.
 void Painter::draw_pause() {
   dim();
-  lettering_.write("Paused", whole_view, 72);
+  draw_panel(Box::around(view_centre, {600, 220}));
+  lettering_.write("Paused", Box::around(view_centre - Vec{0, 28}, {520, 100}), 72);
+  lettering_.write("Come back to this window to play on", Box::around(view_centre + Vec{0, 56}, {520, 40}),
+                   26);
+}
+
+/// Up on the left, where the level has passed the player by.
+void Painter::draw_notice(std::string_view text, double alpha) {
+  const Box place{corner_gap, corner_gap, corner_gap + 620, corner_gap + 52};
+  draw_panel(place, alpha);
+  lettering_.write(text, {place.left + 16, place.top + 8, place.right - 16, place.bottom - 8}, 24,
+                   {.alpha = alpha});
 }
 
 }  // namespace zorvel

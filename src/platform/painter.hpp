@@ -28,9 +28,13 @@ class Painter {
   void draw(double progress, Vec pointer);
 
   // These go over the room.
+  /// What the keys do in a practice room, which otherwise looks just like its level.
+  void draw_practice_keys();
   void draw_message(std::string_view text);
   void draw_advert();
   void draw_pause();
+  /// A line in a corner, that leaves play undisturbed. `alpha` fades it.
+  void draw_notice(std::string_view text, double alpha);
 
  private:
   void prepare();
@@ -39,6 +43,7 @@ class Painter {
   void draw_sprite(Sprite sprite, int image, Vec centre, Vec scale, const Paint& paint = {});
   void draw_label(std::string_view text, const Box& place, double alpha = 1);
   void dim();
+  void draw_panel(const Box& place, double alpha = 1);
 
   Canvas canvas_;
   SpriteStore sprites_;

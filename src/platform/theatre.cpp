@@ -16,6 +16,12 @@ constexpr int frames_to_show_checkpoint = 20;
 /// Of a dialog in a game that runs by itself.
 constexpr int frames_to_show_dialog = frames_per_second;
 
+/// Long enough to read a line, short enough to be gone before it is in the way. It fades at the end.
+constexpr std::chrono::seconds time_to_show_notice{2};
+constexpr std::chrono::milliseconds time_to_fade_notice{400};
+
+using Moment = std::chrono::steady_clock::time_point;
+
 using Dialog = std::variant<event::Message, event::ShowAdvert>;
 
 /// Carries input to the game, and its state and events to picture and sound.
@@ -34,13 +40,14 @@ class Theatre {
   bool is_over() const;
   bool is_paused() const { return !plan_.last_frame && window_.is_unattended(); }
   void read_gestures();
+  void hear_news(Moment now);
   void change(const gesture::Change& change);
   void tick();
   void begin_events();
   void carry_out_events();
   void open(const Dialog& dialog);
   void dismiss();
-  void draw();
+  void draw(Moment now);
 
   Game& game_;
   const PlayPlan& plan_;
@@ -55,6 +62,8 @@ class Theatre {
   std::span<const Event> events_left_;  ///< Of the last frame; a dialog holds up those after it.
   std::optional<Dialog> dialog_;
   int frames_to_wait_ = 0;
+  std::string notice_;
+  Moment notice_ends_{};
   bool in_motion_ = false;  ///< Whether the last tick of the clock ran a frame.
   bool closed_ = false;
 };
@@ -72,7 +81,8 @@ void Theatre::run() {
       for (int due = clock_.advance(now - before); due > 0 && !is_over(); --due) tick();
     }
     before = now;
-    draw();
+    hear_news(now);
+    draw(now);
   }
 }
 
@@ -88,6 +98,14 @@ void Theatre::read_gestures() {
                    [this](gesture::Close) { closed_ = true; },
                },
                *gesture);
+  }
+}
+
+void Theatre::hear_news(Moment now) {
+  if (!plan_.news) return;
+  if (std::optional<std::string> news = plan_.news()) {
+    notice_ = std::move(*news);
+    notice_ends_ = now + time_to_show_notice;
   }
 }
 
@@ -156,9 +174,10 @@ void Theatre::dismiss() {
   carry_out_events();
 }
 
-void Theatre::draw() {
+void Theatre::draw(Moment now) {
   const bool points = !dialog_ && !plan_.script;
   painter_.draw(in_motion_ ? clock_.progress() : 1, points ? input_.pointer() : InputQueue::nowhere);
+  if (game_.is_practising()) painter_.draw_practice_keys();
   if (dialog_) {
     std::visit(Overloaded{
                    [this](event::Message message) { painter_.draw_message(message.text); },
@@ -167,6 +186,10 @@ void Theatre::draw() {
                *dialog_);
   } else if (is_paused()) {
     painter_.draw_pause();
+  }
+  // News goes over all else, for it may come at any time.
+  if (const Seconds left = notice_ends_ - now; left > Seconds(0)) {
+    painter_.draw_notice(notice_, std::min(1.0, left / time_to_fade_notice));
   }
   window_.present();
 }

@@ -52,8 +52,9 @@ class Replay : public testing::Test {
   Scratch scratch;
 };
 
+/// Whenever it was written, a line names the program that wrote it.
 auto is_one_line_with(const std::string& text) {
-  return AllOf(testing::MatchesRegex("[^\n]*\n"), HasSubstr(text));
+  return AllOf(testing::MatchesRegex("zorvel-replay: [^\n]*\n"), HasSubstr(text));
 }
 
 TEST_F(Replay, PrintsTheStartAndEveryFrame) {

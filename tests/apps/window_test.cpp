@@ -126,6 +126,79 @@ TEST_F(InAWindow, ASavedGameIsThereInTheNextRun) {
   EXPECT_TRUE(lacks(O_BOLAS_APRETAR)(await("the load", has_event("load"))));
 }
 
+TEST_F(InAWindow, ASaveOrLoadThatFailsIsToldInTheWindowAndPlayGoesOn) {
+  const struct {
+    const char* deed;
+    const char* key;
+    void (*spoil)(const Scratch& scratch);
+    const char* line;
+  } cases[] = {
+      {"a save where no folder can be made", "a", [](const Scratch& scratch) { scratch.write("saves", ""); },
+       "saves/a.slot: cannot be written"},
+      {"a load of a damaged slot", "s",
+       [](const Scratch& scratch) { scratch.write("saves/a.slot", "zorvel-slot 1\nroom R_ONE\n"); },
+       "saves/a.slot: is cut short or altered"},
+  };
+  // News comes up in the corner of the view, which is dark in the fixture.
+  const auto told = [this] { return lettered_share({12, 12, 632, 64}) > 0.02; };
+  for (const auto& [deed, key, spoil, line] : cases) {
+    remove_all(file("saves"));
+    spoil(scratch_);
+    start({"--room", scratch_.write("fixture.tmj", map_with(point("O_DECO_RARO_06", 900, 500))), "--saves",
+           file("saves")});
+    const int first = await("the window", [](const Json& frame) { return frame["frame"] > 0; })["frame"];
+    EXPECT_FALSE(told()) << deed;
+    xdotool({"key", key});
+    wait_until("the news", told);
+    await("play to go on", [&](const Json& frame) { return frame["frame"] > first + 30; });
+    wait_until("the news to go", [&] { return !told(); });
+    EXPECT_THAT(log(), testing::MatchesRegex("zorvel: [^\n]*" + std::string(line) + "[^\n]*\n")) << deed;
+    EXPECT_EQ(game_->stop(), 0) << deed;
+  }
+}
+
+TEST_F(InAWindow, APracticeRoomShowsWhatItsKeysDoAndTheyDoIt) {
+  const std::string practice =
+      scratch_.write("practice.tmj", map_with(point("O_REINICIO_PRACTICA", -230, 30)));
+  // Down in the corner of the view, which is dark in the fixture.
+  const auto shows_keys = [this] { return lettered_share({12, 634, 432, 708}) > 0.02; };
+  const auto shown_a_while = [](const Json& frame) { return frame["frame"] > 30; };
+  start({"--room", scratch_.write("level.tmj", map_with(""))});
+  await("a level", shown_a_while);
+  EXPECT_FALSE(shows_keys()) << "in a level";
+
+  for (const char* key : {"Delete", "BackSpace"}) {
+    start({"--room", practice});
+    await("practice", shown_a_while);
+    EXPECT_TRUE(shows_keys()) << key;
+    xdotool({"key", key});
+    await("the game's start", [](const Json& frame) { return frame["room"] == "R_CARGANDO"; });
+  }
+  start({"--room", practice});
+  await("practice", shown_a_while);
+  xdotool({"key", "Control_L"});
+  EXPECT_EQ(game_->status(), 0);
+}
+
+TEST_F(InAWindow, APauseSaysHowToGoOnAndThatGoesOn) {
+  start({"--room", scratch_.write("fixture.tmj", map_with(""))});
+  await("the window", [](const Json& frame) { return frame["frame"] > 0; });
+  // The line under "Paused", where the fixture is dark.
+  const auto says_how = [this] { return lettered_share({380, 396, 900, 436}) > 0.05; };
+  EXPECT_FALSE(says_how());
+
+  // With no window manager, the screen itself can take the focus.
+  xdotool({"search", "--maxdepth", "0", "--name", "", "windowfocus", "%1"});
+  wait_until("the pause", says_how);
+  const int halted = last_frame();
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(last_frame(), halted);
+
+  on_window({"windowfocus", "%1"});
+  wait_until("play to go on", [&] { return last_frame() > halted + 10; });
+  EXPECT_FALSE(says_how());
+}
+
 TEST_F(InAWindow, RecordedInputPlaysAsInTheReplayAndPastAMessage) {
   const Words options{"--room",   scratch_.write("logo.tmj", map_with(point("object289", 600, 300))),
                       "--input",  scratch_.write("run.txt", "3 primary @600,300\n4\n"),

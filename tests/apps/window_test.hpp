@@ -125,11 +125,22 @@ class InAWindow : public testing::Test {
     return frame;
   }
 
+  /// The number of the last frame in the trace so far, or -1.
+  int last_frame() {
+    for (std::string line; read_line(line);) last_frame_ = Json::parse(line)["frame"];
+    return last_frame_;
+  }
+
   void xdotool(const Words& deeds) {
     Words command = environment();
     command.emplace_back("xdotool");
     command.insert(command.end(), deeds.begin(), deeds.end());
     if (Process(command, file("xdotool")).status() != 0) throw std::runtime_error(read_file(file("xdotool")));
+  }
+  /// Deeds for xdotool, done to the game's window, which they call %1.
+  void on_window(Words deeds) {
+    deeds.insert(deeds.begin(), {"search", "--sync", "--onlyvisible", "--name", "^Zorvel$"});
+    xdotool(deeds);
   }
   /// In view coordinates.
   void point_at(Vec place) {
@@ -144,10 +155,39 @@ class InAWindow : public testing::Test {
 
   std::string log() const { return read_file(file("log")); }
 
+  /// The share of the screen's pixels in the box that have the light colour of the lettering.
+  double lettered_share(const Box& box) const {
+    // Xvfb keeps its screen in this file as xwd(1) would write it: a header of big-endian numbers,
+    // a colour map, then rows of pixels.
+    const std::string screen = read_file(file("Xvfb_screen0"));
+    const auto number = [&](std::size_t at, std::size_t bytes, bool big_end) {
+      std::uint32_t value = 0;
+      for (std::size_t i = 0; i < bytes; ++i) {
+        value = value << 8U | static_cast<std::uint8_t>(screen.at(at + (big_end ? i : bytes - 1 - i)));
+      }
+      return value;
+    };
+    const auto header = [&](std::size_t field) { return std::size_t{number(field * 4, 4, true)}; };
+    if (header(11) != 32 || header(7) != 0)
+      throw std::runtime_error("the screen has pixels of another shape");
+    const std::size_t rows = header(0) + header(19) * 12;
+    int lettered = 0;
+    for (auto y = static_cast<std::size_t>(box.top); y < static_cast<std::size_t>(box.bottom); ++y) {
+      for (auto x = static_cast<std::size_t>(box.left); x < static_cast<std::size_t>(box.right); ++x) {
+        const std::uint32_t pixel = number(rows + y * header(12) + x * 4, 4, false);
+        lettered +=
+            ((pixel >> 16U) & 0xffU) > 0xe0 && ((pixel >> 8U) & 0xffU) > 0xe0 && (pixel & 0xffU) > 0xc0;
+      }
+    }
+    return lettered / (box.size().width * box.size().height);
+  }
+
   Scratch scratch_;
   /// It picks a free display and tells its number; its warnings must not get mixed up with that.
   Process server_{
-      {"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1280x720x24 -noreset -nolisten tcp 2>/dev/null"},
+      {"sh", "-c",
+       "exec Xvfb -displayfd 1 -screen 0 1280x720x24 -fbdir \"$0\" -noreset -nolisten tcp 2>/dev/null",
+       scratch_.folder()},
       file("display")};
   std::optional<Process> game_;
 
@@ -161,11 +201,6 @@ class InAWindow : public testing::Test {
             "ASAN_OPTIONS=detect_leaks=0"};
   }
 
-  void on_window(Words deeds) {
-    deeds.insert(deeds.begin(), {"search", "--sync", "--onlyvisible", "--name", "^Zorvel$"});
-    xdotool(deeds);
-  }
-
   /// False until the game has written the whole of it.
   bool read_line(std::string& line) {
     const std::streampos start = trace_.tellg();
@@ -177,6 +212,7 @@ class InAWindow : public testing::Test {
 
   std::string display_;
   std::ifstream trace_;
+  int last_frame_ = -1;
   double scale_ = 1;
   double bar_ = 0;
 };

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <optional>
+#include <string>
+#include <thread>
 
 #include "files/disk_slot.hpp"
 #include "files/paths.hpp"
@@ -178,6 +181,36 @@ TEST_F(SlotFile, AFullOrReadOnlyDiskKeepsTheOldFileAndCostsOneLine) {
     EXPECT_EQ(on_disk(), sample(1)) << disk.name;
     EXPECT_FALSE(is_regular_file(scratch.folder() / "a.slot.new")) << disk.name;
   }
+}
+
+/// The news of the write that `slot` has under way.
+std::optional<std::string> next_news(DiskSlot& slot) {
+  const auto limit = std::chrono::steady_clock::now() + 1min;
+  std::optional<std::string> news;
+  while (!(news = slot.news()) && std::chrono::steady_clock::now() < limit) std::this_thread::sleep_for(1ms);
+  return news;
+}
+
+TEST_F(SlotFile, ThePlayerHearsOnceOfEverySaveThatTheDiskRefuses) {
+  create_directory(scratch.folder() / "a.slot.new");
+  DiskSlot slot(scratch.folder(), rooms);
+  // Unlike the lines on standard error, a second failure in a row is news again.
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    slot.save(shared(sample(attempt)));
+    EXPECT_THAT(next_news(slot), testing::Optional(HasSubstr("Saved only until you quit"))) << attempt;
+    EXPECT_EQ(slot.news(), std::nullopt) << attempt;
+    EXPECT_EQ(*slot.load(), sample(attempt)) << "it is kept in memory";
+  }
+}
+
+TEST_F(SlotFile, ThePlayerHearsOnceThatADamagedSlotLoadsNothing) {
+  scratch.write("a.slot", "zorvel-slot 1\nroom R_ONE\n");
+  DiskSlot slot(scratch.folder(), rooms);
+  EXPECT_EQ(slot.news(), std::nullopt) << "before the load";
+  EXPECT_EQ(slot.load(), nullptr);
+  EXPECT_THAT(slot.news(), testing::Optional(HasSubstr("Nothing loaded")));
+  EXPECT_EQ(slot.load(), nullptr);
+  EXPECT_EQ(slot.news(), std::nullopt);
 }
 
 }  // namespace

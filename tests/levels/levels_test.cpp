@@ -116,6 +116,23 @@ TEST_P(Level, NoPropStandsInItsArch) {
   EXPECT_THAT(in_the_arch, IsEmpty());
 }
 
+TEST_P(Level, OpensWithABannerThatNamesItAsTheMenuDoes) {
+  const std::string name = "R_NIVEL_0" + std::to_string(GetParam());
+  const auto label_of = [](const Room& room, const auto& holds) {
+    const Placement* first = nullptr;
+    for (const Placement& each : room.placements) {
+      if (!each.label.empty() && holds(each) && (!first || each.position.x < first->position.x))
+        first = &each;
+    }
+    return first ? first->label : "(none)";
+  };
+  const Room& menu = rooms().at(find_room(rooms(), R_MENU_PRINCIPAL).value());
+  const std::string button = label_of(menu, [&](const Placement& each) { return each.room == name; });
+  EXPECT_THAT(button, testing::StartsWith(std::to_string(GetParam()) + "  "));
+  EXPECT_EQ(label_of(rooms().at(find_room(rooms(), name).value()), [](const Placement&) { return true; }),
+            button);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::Range(1, level_count + 1),
                          testing::PrintToStringParamName());
 

@@ -38,5 +38,24 @@ TEST(Jukebox, ABadScoreIsNamedWithItsFault) {
   for (const auto& [file, text, complaint] : cases) EXPECT_EQ(complaint_with(file, text), complaint);
 }
 
+TEST(Jukebox, SaysInOneLineThatItPlaysSilentOnlyWithoutADevice) {
+  const struct {
+    const char* driver;
+    const char* complaint;
+  } cases[] = {
+      {"dummy", ""},
+      {"none", "plays without sound: no audio device opens: [^\n]*\n"},
+  };
+  for (const auto& [driver, complaint] : cases) {
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    testing::internal::CaptureStderr();
+    { const Jukebox jukebox(data_root() / "assets"); }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::MatchesRegex(complaint)) << driver;
+    // Audio picks its driver as it starts, so the next case starts it anew.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  unsetenv("SDL_AUDIODRIVER");
+}
+
 }  // namespace
 }  // namespace zorvel

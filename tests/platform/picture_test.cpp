@@ -282,5 +282,24 @@ TEST(Painter, DrawsABackgroundAtEveryAngleWithTheSoftwareRenderer) {
   }
 }
 
+TEST(Painter, ThePracticeKeysMakeWayWhileTheViewIsTurned) {
+  const Offscreen screen(640, 360);
+  Scene scene;
+  Painter painter(*screen.renderer, assets);
+  const struct {
+    int angle;
+    bool shown;
+  } cases[] = {{0, true}, {10, true}, {350, true}, {720, true}, {15, false}, {90, false}, {180, false}};
+  for (const auto& [angle, shown] : cases) {
+    scene.world().set_view_angle(angle);
+    painter.watch(scene.run().world());
+    painter.draw(1, {});
+    const std::vector<Uint32> bare = screen.pixels();
+    painter.draw(1, {});
+    painter.draw_practice_keys();
+    EXPECT_EQ(screen.pixels() != bare, shown) << angle;
+  }
+}
+
 }  // namespace
 }  // namespace zorvel
