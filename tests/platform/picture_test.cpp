@@ -141,6 +141,34 @@ Size size_of(SDL_Texture* texture) {
   return {static_cast<double>(width), static_cast<double>(height)};
 }
 
+TEST(Canvas, APictureTooLargeForATextureIsShrunkInProportionAndStillShows) {
+  const Offscreen screen(64, 36);
+  Canvas canvas(*screen.renderer);
+  // The software renderer has no limit of its own, so the canvas keeps to 16384 pixels a side, and to
+  // 4096 by 4096 in all.
+  const struct {
+    Size picture;
+    Size texture;
+  } cases[] = {
+      {{1000, 700}, {1000, 700}},
+      {{40'000, 3}, {16384, 1}},
+      {{20'000, 500}, {16384, 409.6}},
+      {{4500, 4000}, {4344.5, 3861.8}},
+  };
+  for (const auto& [picture, texture] : cases) {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(picture.width), static_cast<int>(picture.height), 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(surface.get(), nullptr, 0xff40c080);
+    const Texture made = canvas.upload(*surface);
+    EXPECT_NEAR(size_of(made.get()).width, texture.width, 1) << picture.width;
+    EXPECT_NEAR(size_of(made.get()).height, texture.height, 1) << picture.width;
+
+    canvas.begin();
+    canvas.draw(made.get(), whole_view);
+    EXPECT_EQ(screen.pixels()[18 * 64 + 32] & 0xffffffU, 0x40c080U) << picture.width;
+  }
+}
+
 TEST(SpriteStore, MakesEachTextureNearTheSizeThatItIsDrawnAt) {
   const Offscreen screen(640, 360);
   Canvas canvas(*screen.renderer);
