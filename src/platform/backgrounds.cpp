@@ -64,7 +64,8 @@ Backgrounds::Backgrounds(Canvas& canvas, const std::filesystem::path& folder) : 
 void Backgrounds::prepare(const Room& room) {
   const bool turns = std::ranges::any_of(room.placements, turns_view);
   wanted_.height = turns ? side : view_size.height;
-  wanted_.density = std::min(canvas_.scale(), finest_density) * (turns ? turning_density : 1);
+  const double density = std::min(canvas_.scale(), finest_density) * (turns ? turning_density : 1);
+  wanted_.density = density * canvas_.share_kept({side * density, wanted_.height * density});
 
   room_shows_.clear();
   const auto shows = [&](int number) {

@@ -15,6 +15,46 @@ constexpr double largest_turned_piece = 256;
 /// both its neighbours, whatever their rounding errors.
 constexpr double rounding = 0.5 + 1.0 / 1024 / 3;
 
+/// However much a renderer allows, a texture of more would cost over 64 megabytes. The largest that the
+/// game itself makes, the advert on a screen of 4K, has half as many.
+constexpr double most_texture_pixels = 4096.0 * 4096;
+/// For a renderer that tells no limit of its own.
+constexpr int largest_side_untold = 16384;
+
+/// A place that reaches beyond sight by more than this share of the sight's size is cut, so that no size that
+/// a room can give comes to the renderer. A nearer cut might shift a picture by a fraction of a pixel.
+constexpr double uncut_reach = 1;
+
+int largest_side_of(SDL_Renderer& renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(&renderer, &info) != 0) fail_to("ask the renderer what it can do");
+  const int largest = std::min(info.max_texture_width, info.max_texture_height);
+  return largest > 0 ? largest : largest_side_untold;
+}
+
+/// The same picture in a smaller surface: `share` of each side. SDL stretches nothing of more than 65535
+/// pixels a side, but nothing that the game makes comes near that.
+Surface shrunk(SDL_Surface& surface, double share) {
+  const Surface source(
+      needed_to("shrink a picture", SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_ARGB8888, 0)));
+  const auto side = [&](int pixels) { return std::max(1, static_cast<int>(pixels * share)); };
+  Surface smaller(needed_to(
+      "shrink a picture",
+      SDL_CreateRGBSurfaceWithFormat(0, side(surface.w), side(surface.h), 32, SDL_PIXELFORMAT_ARGB8888)));
+  if (SDL_SoftStretchLinear(source.get(), nullptr, smaller.get(), nullptr) != 0) fail_to("shrink a picture");
+  return smaller;
+}
+
+/// Cuts the place to `least` and `most` along one axis, and the part of the texture in the same shares.
+void cut(Box& place, Box& part, double Box::*near, double Box::*far, double least, double most) {
+  const Box whole = place;
+  const double share = (part.*far - part.*near) / (whole.*far - whole.*near);
+  place.*near = std::max(whole.*near, least);
+  place.*far = std::min(whole.*far, most);
+  part.*far = part.*near + (place.*far - whole.*near) * share;
+  part.*near += (place.*near - whole.*near) * share;
+}
+
 /// Where a frame is cut along one axis.
 std::array<double, 4> cuts(double start, double end, double corner) {
   const double kept = std::min(corner, (end - start) / 2);
@@ -33,7 +73,7 @@ SDL_Color to_sdl(Colour colour, double alpha) {
           static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
 }
 
-Canvas::Canvas(SDL_Renderer& renderer) : renderer_(renderer) {
+Canvas::Canvas(SDL_Renderer& renderer) : renderer_(renderer), largest_side_(largest_side_of(renderer)) {
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
   begin();
 }
@@ -59,8 +99,16 @@ void Canvas::turn(double degrees) {
   in_sight_ = turn_.in_sight();
 }
 
+double Canvas::share_kept(Size pixels) const {
+  return std::min({1.0, largest_side_ / pixels.width, largest_side_ / pixels.height,
+                   std::sqrt(most_texture_pixels / (pixels.width * pixels.height))});
+}
+
 Texture Canvas::upload(SDL_Surface& surface) {
-  Texture texture(needed_to("make a texture", SDL_CreateTextureFromSurface(&renderer_, &surface)));
+  const double share = share_kept({static_cast<double>(surface.w), static_cast<double>(surface.h)});
+  const Surface smaller = share < 1 ? shrunk(surface, share) : nullptr;
+  Texture texture(needed_to("make a texture",
+                            SDL_CreateTextureFromSurface(&renderer_, smaller ? smaller.get() : &surface)));
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
 }
@@ -75,6 +123,17 @@ SDL_FPoint Canvas::to_output(Vec place, bool snaps) const {
 
 void Canvas::draw(SDL_Texture* texture, const Box& place, const Paint& paint, const Box& part) {
   if (!place.overlaps(in_sight_)) return;
+  const Size sight = in_sight_.size();
+  const Box reach = Box::around(in_sight_.centre(),
+                                {sight.width * (1 + 2 * uncut_reach), sight.height * (1 + 2 * uncut_reach)});
+  if (place.left < reach.left || place.top < reach.top || place.right > reach.right ||
+      place.bottom > reach.bottom) {
+    Box near_place = place;
+    Box near_part = part;
+    cut(near_place, near_part, &Box::left, &Box::right, reach.left, reach.right);
+    cut(near_place, near_part, &Box::top, &Box::bottom, reach.top, reach.bottom);
+    return draw(texture, near_place, paint, near_part);
+  }
   const Size size = place.size();
   if (!turn_.is_upright() && std::max(size.width, size.height) * scale() > largest_turned_piece) {
     // Halves share their cut exactly, so no seam shows.

@@ -36,6 +36,10 @@ class Canvas {
   double scale() const { return letterbox_.scale(); }
   const Box& in_sight() const { return in_sight_; }
 
+  /// The share of each side that a texture of `pixels` keeps: 1 if the renderer can hold it and it costs
+  /// no more than is sane, else less, and it is drawn larger by stretching.
+  double share_kept(Size pixels) const;
+  /// Shrinks the surface first if need be, so that the renderer never refuses it for its size.
   Texture upload(SDL_Surface& surface);
 
   /// `part` is in shares of the texture's size. Without a texture the place is filled with the tint.
@@ -49,6 +53,7 @@ class Canvas {
   SDL_FPoint to_output(Vec place, bool snaps) const;
 
   SDL_Renderer& renderer_;
+  double largest_side_;  ///< Of a texture, in pixels.
   Letterbox letterbox_{view_size};
   Vec centre_;  ///< Of the view, in whole output pixels.
   Turn turn_;

@@ -11,6 +11,9 @@ constexpr int measuring_size = 100;
 constexpr double outline_share = 0.07;
 constexpr Colour paper = rgb(0xff, 0xf6, 0xe5);
 
+/// In pixels. Smaller letters show as no more than a smudge, so a text that would need them is not drawn.
+constexpr int smallest_letters = 2;
+
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream stream(text);
@@ -18,6 +21,8 @@ std::vector<std::string> lines_of(const std::string& text) {
   for (std::string line; std::getline(stream, line);) lines.push_back(line.empty() ? " " : line);
   return lines;
 }
+
+int outline_of(int pixels) { return static_cast<int>(std::ceil(pixels * outline_share)); }
 
 Size measure(TTF_Font* font, const std::vector<std::string>& lines) {
   int widest = 1;
@@ -42,28 +47,43 @@ Lettering::Lettering(Canvas& canvas)
 void Lettering::write(std::string_view text, const Box& place, double largest, const Paint& paint) {
   if (text.empty() || !place.overlaps(canvas_.in_sight())) return;
   const Size space = place.size();
-  Text& written = written_[{std::string(text), std::lround(space.width), std::lround(space.height)}];
-  if (!written.texture) written = set(std::string(text), space, largest);
-  canvas_.draw(written.texture.get(), Box::around(place.centre(), written.size), paint);
+  const auto [entry, is_new] =
+      written_.try_emplace({std::string(text), std::lround(space.width), std::lround(space.height)});
+  Text& written = entry->second;
+  if (is_new) written = set(std::string(text), space, largest);
+  if (written.texture) canvas_.draw(written.texture.get(), Box::around(place.centre(), written.size), paint);
 }
 
-void Lettering::use_size(double pixels) {
+Size Lettering::use_size(int pixels, const std::vector<std::string>& lines) {
   TTF_SetFontOutline(font_.get(), 0);
-  TTF_SetFontSize(font_.get(), std::max(1, static_cast<int>(pixels)));
+  TTF_SetFontSize(font_.get(), pixels);
+  return measure(font_.get(), lines);
 }
 
+/// The letters are set as large as fits, but a sheet that no texture could hold is set smaller and
+/// stretched. So what a text costs is that of measuring it, unless it can show.
 Lettering::Text Lettering::set(const std::string& text, Size space, double largest) {
   const std::vector<std::string> lines = lines_of(text);
-  use_size(measuring_size);
-  const Size measured = measure(font_.get(), lines);
+  const Size measured = use_size(measuring_size, lines);
   const double fitting =
       measuring_size * std::min(space.width / measured.width, space.height / measured.height);
-  const double pixels = std::min(fitting, largest) * canvas_.scale();
-  use_size(pixels);
+  const int wanted = static_cast<int>(std::min(fitting, largest) * canvas_.scale());
+  // Letters are not quite in proportion to their size, so a smaller size may take another try.
+  for (int pixels = wanted;;) {
+    if (pixels < smallest_letters) return {};
+    const Size block = use_size(pixels, lines);
+    const double outline = 2 * outline_of(pixels);
+    const double share = canvas_.share_kept({block.width + outline, block.height + outline});
+    if (share >= 1) return lay(lines, pixels, block, static_cast<double>(wanted) / pixels);
+    pixels = static_cast<int>(pixels * share);
+  }
+}
 
-  const int outline = static_cast<int>(std::ceil(pixels * outline_share));
+/// In the font's present size, which is `pixels` and makes the `block`, to be drawn `stretch` times as large.
+Lettering::Text Lettering::lay(const std::vector<std::string>& lines, int pixels, Size block,
+                               double stretch) {
+  const int outline = outline_of(pixels);
   const int line_height = TTF_FontHeight(font_.get());
-  const Size block = measure(font_.get(), lines);
   const Surface sheet(needed_to(
       "make room for a text", SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(block.width) + 2 * outline,
                                                              static_cast<int>(block.height) + 2 * outline, 32,
@@ -81,7 +101,8 @@ Lettering::Text Lettering::set(const std::string& text, Size space, double large
       top += line_height;
     }
   }
-  return {canvas_.upload(*sheet), {sheet->w / canvas_.scale(), sheet->h / canvas_.scale()}};
+  const double units = stretch / canvas_.scale();
+  return {canvas_.upload(*sheet), {sheet->w * units, sheet->h * units}};
 }
 
 }  // namespace zorvel

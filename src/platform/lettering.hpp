@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include "platform/canvas.hpp"
 
@@ -35,7 +36,9 @@ class Lettering {
   };
 
   Text set(const std::string& text, Size space, double largest);
-  void use_size(double pixels);
+  Text lay(const std::vector<std::string>& lines, int pixels, Size block, double stretch);
+  /// Sets the font in the size, and measures the lines in it.
+  Size use_size(int pixels, const std::vector<std::string>& lines);
 
   Canvas& canvas_;
   Library library_;

@@ -12,7 +12,7 @@ namespace zorvel {
 /// The particle effects that are under way.
 class Particles {
  public:
-  enum class Shape : std::uint8_t { dot, glow, puff, sparkle, ring, oval };
+  enum class Shape : std::uint8_t { spark, glow, puff, sparkle, ring };
   struct Spray;
 
   explicit Particles(Canvas& canvas);
@@ -31,9 +31,14 @@ class Particles {
     Effect effect;
     Vec start;
     Vec flight;
-    double life;  ///< Frames.
+    double life;   ///< Frames.
+    double size;   ///< Its share of the spray's width.
+    double phase;  ///< Of its twinkle, in turns.
     int age = 0;
   };
+
+  /// At `age` frames, fading to `strength`.
+  void draw(const Particle& particle, double age, double strength);
 
   Canvas& canvas_;
   std::vector<Texture> shapes_;

@@ -81,9 +81,11 @@ SpriteStore::Layers SpriteStore::fill(const Key& key, int image) {
   if (!texture) {
     const Drawing& drawing = drawings_.at(key.sprite);
     const double soft_density = std::min(canvas_.scale(), finest_soft_density);
-    const Vec density = is_soft(look) ? Vec{soft_density, soft_density}
-                                      : Vec{canvas_.scale() * key.quarters_wide / quarters,
-                                            canvas_.scale() * key.quarters_high / quarters};
+    const Vec wanted = is_soft(look) ? Vec{soft_density, soft_density}
+                                     : Vec{canvas_.scale() * key.quarters_wide / quarters,
+                                           canvas_.scale() * key.quarters_high / quarters};
+    const Vec density =
+        wanted * canvas_.share_kept({look.size.width * wanted.x, look.size.height * wanted.y});
     const auto make = [&](std::string_view layer) {
       return canvas_.upload(*drawing.rasterise(layer, box_of(look.size), density));
     };

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "files/paths.hpp"
 #include "platform/painter.hpp"
@@ -140,6 +141,34 @@ Size size_of(SDL_Texture* texture) {
   int height = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
   return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+TEST(Canvas, APictureTooLargeForATextureIsShrunkInProportionAndStillShows) {
+  const Offscreen screen(64, 36);
+  Canvas canvas(*screen.renderer);
+  // The software renderer has no limit of its own, so the canvas keeps to 16384 pixels a side, and to
+  // 4096 by 4096 in all.
+  const struct {
+    Size picture;
+    Size texture;
+  } cases[] = {
+      {{1000, 700}, {1000, 700}},
+      {{40'000, 3}, {16384, 1}},
+      {{20'000, 500}, {16384, 409.6}},
+      {{4500, 4000}, {4344.5, 3861.8}},
+  };
+  for (const auto& [picture, texture] : cases) {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(picture.width), static_cast<int>(picture.height), 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(surface.get(), nullptr, 0xff40c080);
+    const Texture made = canvas.upload(*surface);
+    EXPECT_NEAR(size_of(made.get()).width, texture.width, 1) << picture.width;
+    EXPECT_NEAR(size_of(made.get()).height, texture.height, 1) << picture.width;
+
+    canvas.begin();
+    canvas.draw(made.get(), whole_view);
+    EXPECT_EQ(screen.pixels()[18 * 64 + 32] & 0xffffffU, 0x40c080U) << picture.width;
+  }
 }
 
 TEST(SpriteStore, MakesEachTextureNearTheSizeThatItIsDrawnAt) {
@@ -298,6 +327,59 @@ TEST(Painter, ThePracticeKeysMakeWayWhileTheViewIsTurned) {
     painter.draw(1, {});
     painter.draw_practice_keys();
     EXPECT_EQ(screen.pixels() != bare, shown) << angle;
+  }
+}
+
+/// The green of each pixel that shows anything, or nothing if it shows something of another colour.
+std::optional<std::vector<int>> greens_shown(const std::vector<Uint32>& pixels) {
+  std::vector<int> greens;
+  for (const Uint32 pixel : pixels) {
+    const int red = static_cast<int>((pixel >> 16U) & 0xffU);
+    const int green = static_cast<int>((pixel >> 8U) & 0xffU);
+    const int blue = static_cast<int>(pixel & 0xffU);
+    if (std::max({red, green, blue}) < 8) continue;
+    if (green + 2 < std::max(red, blue)) return std::nullopt;
+    greens.push_back(green);
+  }
+  return greens;
+}
+
+/// Over black, so that a pixel is as bright as the effect's light there. A hard shape is mostly as
+/// bright as its brightest pixel; a soft one fades over most of what it covers.
+TEST(Particles, EveryEffectIsSoftAndInItsColourAndFadesAway) {
+  const Offscreen screen(640, 360);
+  Canvas canvas(*screen.renderer);
+  constexpr Colour green = rgb(40, 220, 90);
+  constexpr int first_frames = 10;
+  const std::pair<Burst, std::string> bursts[] = {{Burst::firework, "firework"},
+                                                  {Burst::flare, "flare"},
+                                                  {Burst::explosion, "explosion"},
+                                                  {Burst::ellipse, "ellipse"},
+                                                  {Burst::smoke, "smoke"}};
+  const std::pair<EffectSize, std::string> sizes[] = {
+      {EffectSize::small, "small"}, {EffectSize::medium, "medium"}, {EffectSize::large, "large"}};
+  for (const auto& [burst, burst_name] : bursts) {
+    for (const auto& [size, size_name] : sizes) {
+      const std::string effect = size_name + ' ' + burst_name;
+      Particles particles(canvas);
+      particles.add({{burst, size, green}, view_centre});
+      double dim_shares = 0;
+      for (int frame = 1; frame <= 2 * frames_per_second; ++frame) {
+        particles.advance();
+        canvas.begin();
+        particles.draw(Layer::above, 0.5);
+        const auto greens = greens_shown(screen.pixels());
+        ASSERT_TRUE(greens) << effect << " at " << frame;
+        if (frame > first_frames) continue;
+        ASSERT_FALSE(greens->empty()) << effect << " at " << frame;
+        const int brightest = std::ranges::max(*greens);
+        dim_shares +=
+            static_cast<double>(std::ranges::count_if(*greens, [&](int g) { return g < brightest / 2; })) /
+            static_cast<double>(greens->size());
+      }
+      EXPECT_GT(dim_shares / first_frames, 0.5) << effect;
+      EXPECT_TRUE(greens_shown(screen.pixels())->empty()) << effect;
+    }
   }
 }
 

@@ -1,0 +1,71 @@
+// Maps that the rules play without a fault, but whose pictures would outgrow any texture.
+
+#include "apps/window_test.hpp"
+
+namespace zorvel {
+namespace {
+
+std::string repeated(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+/// A rectangle object that keeps its place, so that it stays in sight.
+std::string held(const std::string& kind, const Box& box, const std::string& label = "") {
+  Json object{{"type", kind},
+              {"x", box.left},
+              {"y", box.top},
+              {"width", box.size().width},
+              {"height", box.size().height}};
+  for (const char* name : {"direction", "speed"}) {
+    object["properties"].push_back({{"name", name}, {"type", "float"}, {"value", 0}});
+  }
+  if (!label.empty())
+    object["properties"].push_back({{"name", "label"}, {"type", "string"}, {"value", label}});
+  return object.dump();
+}
+
+/// As wide as a map may be, about the view's centre.
+constexpr double huge = 1e9;
+constexpr Box board{460, 324, 820, 396};
+
+TEST_F(InAWindow, ItDrawsWhateverTextOrStretchAMapHolds) {
+  const struct {
+    const char* map;
+    std::string objects;
+  } maps[] = {
+      {"a label of 20,000 characters", held("O_V_02", board, std::string(20'000, 'W'))},
+      {"a label of 20,000 lines", held("O_V_02", board, repeated("line\n", 20'000))},
+      {"a label of 20,000 lines on a board as large as a map",
+       held("O_V_02", Box::around(view_centre, {huge, huge}), repeated("line\n", 20'000))},
+      {"a long line on a long sign",
+       held("O_V_03", Box::around(view_centre, {100'000, 500}), repeated("a long line ", 2'000))},
+      {"huge stretches in a turning view",
+       held("O_V_03", Box::around(view_centre, {huge, huge}), repeated("a line\n", 2'000)) + ',' +
+           held("O_V_03", Box::around(view_centre, {100'000, 10})) + ',' +
+           held("O_BLOQUE_01", Box::around({640, 600}, {huge, 60})) + ',' +
+           held("O_VACIO_30", Box::around({640, 100}, {huge, 100})) + ',' +
+           point("O_CONTROL_ROTACION_CONTINUA", -5000, 0)},
+  };
+  // The software renderer has no limit of its own; the others have one, which a map must never find.
+  const struct {
+    const char* name;
+    Words choice;
+  } renderers[] = {{"the usual renderer", {}}, {"the software renderer", {"SDL_RENDER_DRIVER=software"}}};
+  for (const auto& [map, objects] : maps) {
+    const Words options{"--room", scratch_.write("fixture.tmj", map_with(objects)), "--frames", "20"};
+    Words replay{ZORVEL_REPLAY};
+    replay.insert(replay.end(), options.begin(), options.end());
+    ASSERT_EQ(Process(replay, file("replay")).status(), 0) << map;
+    for (const auto& [renderer, choice] : renderers) {
+      start(options, choice);
+      EXPECT_EQ(game_->status(), 0) << map << " in " << renderer;
+      EXPECT_EQ(log(), "") << map << " in " << renderer;
+      EXPECT_EQ(read_file(file("trace")), read_file(file("replay"))) << map << " in " << renderer;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zorvel
