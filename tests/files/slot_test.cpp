@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include "files/disk_slot.hpp"
 #include "files/paths.hpp"
@@ -144,6 +145,27 @@ TEST_F(SlotFile, AKillWhileSavingLeavesTheOldSlotOrTheNew) {
     waitpid(child, nullptr, 0);
     const State found = on_disk();
     ASSERT_TRUE(found == *states[0] || found == *states[1]);
+  }
+}
+
+TEST_F(SlotFile, WhateverHasTheDraftsNameASaveWritesOnlyTheSlot) {
+  namespace fs = std::filesystem;
+  const fs::path draft = scratch.folder() / "a.slot.new";
+  const fs::path other = scratch.write("other", "precious");
+  const fs::path nowhere = scratch.folder() / "nowhere";
+  const std::pair<const char*, std::function<void()>> drafts[] = {
+      {"a link to another file", [&] { create_symlink(other, draft); }},
+      {"a link to nowhere", [&] { create_symlink(nowhere, draft); }},
+      {"a draft left by a crash", [&] { std::ofstream(draft) << "zorvel-slot 1\nroom R_O"; }},
+  };
+  for (int deaths = 1; const auto& [name, leave] : drafts) {
+    leave();
+    save(sample(++deaths));
+    EXPECT_EQ(on_disk(), sample(deaths)) << name;
+    EXPECT_FALSE(is_symlink(scratch.folder() / "a.slot")) << name;
+    EXPECT_FALSE(fs::exists(symlink_status(draft))) << name;
+    EXPECT_EQ(read_file(other), "precious") << name;
+    EXPECT_FALSE(fs::exists(nowhere)) << name;
   }
 }
 
