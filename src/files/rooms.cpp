@@ -27,15 +27,22 @@ ListedRoom read_entry(const Fields& entry) {
           .run = std::string(entry.text("run", ""))};
 }
 
+bool lists(const std::vector<ListedRoom>& list, std::string_view name) {
+  return std::ranges::count(list, name, &ListedRoom::name) > 0;
+}
+
 std::vector<ListedRoom> read_entries(const Json& entries) {
   if (!entries.is_array() || entries.empty()) throw Fault("must be an array of rooms");
   std::vector<ListedRoom> list;
   for (const Json& entry : entries) {
     const auto name = [&] { return "entry " + std::to_string(list.size() + 1); };
     ListedRoom room = in_place(name, [&] { return read_entry(Fields(entry)); });
-    if (std::ranges::count(list, room.name, &ListedRoom::name) > 0)
-      throw Fault(quote(room.name) + " is listed twice");
+    if (lists(list, room.name)) throw Fault(quote(room.name) + " is listed twice");
     list.push_back(std::move(room));
+  }
+  // Buttons lead only to listed rooms, which the map reader sees to; the rules lead to this one by name.
+  if (!lists(list, R_MENU_PRINCIPAL)) {
+    throw Fault("lacks " + quote(R_MENU_PRINCIPAL) + ", to which Escape and the end of every level lead");
   }
   return list;
 }
