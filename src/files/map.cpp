@@ -157,7 +157,7 @@ void read_map_properties(Map& map, const Fields& fields) {
 }  // namespace
 
 Map parse_map(std::string_view text, const std::filesystem::path& folder,
-              std::span<const std::string> room_names) {
+              std::span<const std::string> room_names, TilesetShelf& shelf) {
   const Json json = parse_json(text);
   const Fields fields(json);
   allow_only(fields, "type", {"map"});
@@ -171,7 +171,7 @@ Map parse_map(std::string_view text, const std::filesystem::path& folder,
   if (std::max(map.size.width, map.size.height) > largest_number)
     throw Fault("its width or height is too large");
   read_map_properties(map, fields);
-  const Tilesets tilesets(fields, folder);
+  const Tilesets tilesets(fields, folder, shelf);
   map.placements = LayerReader(tilesets, cell, room_names).read(fields.list("layers"));
   return map;
 }

@@ -105,6 +105,12 @@ const fs::path& data_root() {
 fs::path user_data_folder() { return user_folder("XDG_DATA_HOME", ".local/share"); }
 fs::path user_config_folder() { return user_folder("XDG_CONFIG_HOME", ".config"); }
 
+std::string identity_of(const fs::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return "path " + file.string();
+  return "file " + std::to_string(status.st_dev) + ':' + std::to_string(status.st_ino);
+}
+
 std::string read_file(const fs::path& file) {
   try {
     // Opening a pipe would otherwise wait for a writer.

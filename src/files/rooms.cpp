@@ -57,7 +57,8 @@ std::vector<std::string> names_of(const std::vector<Named>& rooms) {
 
 bool is_music(const Placement& placement) { return music_kinds.contains(placement.kind); }
 
-/// Reads maps side by side, and each only once: a level's map is its practice room's base, too.
+/// Reads maps side by side, and each map and tileset only once: a level's map is its practice room's
+/// base, too.
 class MapShelf {
  public:
   explicit MapShelf(std::vector<std::string> room_names) : room_names_(std::move(room_names)) {}
@@ -84,9 +85,10 @@ class MapShelf {
   }
 
  private:
-  Map read(const fs::path& file) const {
-    return parse_file(
-        file, [&](std::string_view text) { return parse_map(text, file.parent_path(), room_names_); });
+  Map read(const fs::path& file) {
+    return parse_file(file, [&](std::string_view text) {
+      return parse_map(text, file.parent_path(), room_names_, tilesets_);
+    });
   }
 
   const Map& base_of(const Map& map, const fs::path& file) {
@@ -101,6 +103,7 @@ class MapShelf {
   }
 
   const std::vector<std::string> room_names_;
+  tiled::TilesetShelf tilesets_;
   std::map<fs::path, std::shared_future<Map>> maps_;  ///< Last, because its end waits for the readers.
 };
 
