@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/bounds.hpp"
 #include "files/error.hpp"
 #include "files/tiled.hpp"
 #include "files/tilesets.hpp"
@@ -11,8 +12,6 @@ namespace zorvel {
 namespace {
 
 using namespace tiled;
-
-constexpr std::size_t most_placements = 2'000'000;
 
 /// An element of a list, for a message: by its field `key` if it has one, else by its position.
 std::string describe(std::string noun, const Json& element, const char* key, std::span<const Json> list) {

@@ -5,6 +5,7 @@
 #include <future>
 #include <map>
 
+#include "files/bounds.hpp"
 #include "files/error.hpp"
 #include "files/json.hpp"
 #include "files/map.hpp"
@@ -74,6 +75,8 @@ class MapShelf {
     Room room{.name = std::move(name), .role = role, .size = map.size};
     if (!map.base.empty()) {
       const Map& base = base_of(map, file);
+      if (base.placements.size() + map.placements.size() > most_placements)
+        throw FileError(file, "places too many instances, with its base");
       room.size = base.size;
       room.background = base.background.value_or(room.background);
       room.placements = base.placements;

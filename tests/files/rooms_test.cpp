@@ -72,6 +72,21 @@ TEST_F(RoomFiles, ABadBaseIsNamedWithItsMapAndAddsNoRoom) {
   }
 }
 
+TEST_F(RoomFiles, ARoomPlacesNoMoreWithItsBaseThanAMapMay) {
+  // Tiles are the shortest way to place many.
+  std::string tiles = "[";
+  for (std::size_t i = 1; i < most_placements; ++i) tiles += "1,";
+  const std::string full =
+      map_with("", R"({"tilesets": [{"firstgid": 1, "tiles": [{"id": 0, "type": "O_PISO_01"}]}],
+      "layers": [{"type": "tilelayer", "width": 2000, "height": 1000, "data": )" +
+                       tiles + "1]}]}");
+  scratch.write("full.tmj", full);
+  const std::string file = scratch.write("over.tmj", based_on("full.tmj", point("O_BALL")));
+  Rooms rooms;
+  EXPECT_THAT(error_from<FileError>([&] { choose_room(rooms, file); }),
+              HasSubstr("over.tmj: places too many"));
+}
+
 TEST_F(RoomFiles, ABadListIsRefused) {
   // Its size alone refuses it, so it need not take up the space.
   resize_file(scratch.write("huge.tmj", ""), largest_file + 1);
