@@ -22,6 +22,9 @@ inline constexpr double largest_measure = largest_rate * largest_number;
 /// In a room, its base's included.
 inline constexpr std::size_t most_placements = 2'000'000;
 
+/// Between all the rooms of a start, which are kept in memory: two full rooms.
+inline constexpr std::size_t most_placements_in_all_rooms = 2 * most_placements;
+
 /// In a saved game: a full room, and as many again that play has made.
 inline constexpr std::size_t most_instances = 2 * most_placements;
 

@@ -58,25 +58,33 @@ std::vector<std::string> names_of(const std::vector<Named>& rooms) {
 
 bool is_music(const Placement& placement) { return music_kinds.contains(placement.kind); }
 
-/// Reads maps side by side, and each map and tileset only once: a level's map is its practice room's
-/// base, too.
+/// Reads maps side by side, and each map and tileset file only once: a level's map is its practice
+/// room's base, too.
 class MapShelf {
  public:
   explicit MapShelf(std::vector<std::string> room_names) : room_names_(std::move(room_names)) {}
 
+  /// However the path is spelt; but a map's tilesets and base are found from the folder it is named in.
   const std::shared_future<Map>& start_reading(const fs::path& file) {
-    std::shared_future<Map>& map = maps_[file];
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::shared_future<Map>& map = maps_[identity_of(folder) + ' ' + identity_of(file)];
     if (!map.valid()) map = std::async([this, file] { return read(file); });
     return map;
   }
 
+  /// In the room of this map, its base's included.
+  std::size_t placements_in(const fs::path& file) {
+    const Map& map = start_reading(file).get();
+    return map.placements.size() + (map.base.empty() ? 0 : base_of(map, file).placements.size());
+  }
+
   Room make_room(std::string name, RoomRole role, const fs::path& file) {
+    if (placements_in(file) > most_placements)
+      throw FileError(file, "places too many instances, with its base");
     const Map& map = start_reading(file).get();
     Room room{.name = std::move(name), .role = role, .size = map.size};
     if (!map.base.empty()) {
       const Map& base = base_of(map, file);
-      if (base.placements.size() + map.placements.size() > most_placements)
-        throw FileError(file, "places too many instances, with its base");
       room.size = base.size;
       room.background = base.background.value_or(room.background);
       room.placements = base.placements;
@@ -107,7 +115,7 @@ class MapShelf {
 
   const std::vector<std::string> room_names_;
   tiled::TilesetShelf tilesets_;
-  std::map<fs::path, std::shared_future<Map>> maps_;  ///< Last, because its end waits for the readers.
+  std::map<std::string, std::shared_future<Map>> maps_;  ///< Last, because its end waits for the readers.
 };
 
 }  // namespace
@@ -123,6 +131,14 @@ Rooms load_rooms(const fs::path& root) {
   const std::vector<ListedRoom> list = read_room_list(root);
   MapShelf shelf(names_of(list));
   for (const ListedRoom& listed : list) shelf.start_reading(root / listed.file);
+  // Each room has its own copy of what it places, so a list could otherwise name a map until the memory
+  // fills.
+  std::size_t placed = 0;
+  for (const ListedRoom& listed : list) {
+    placed += shelf.placements_in(root / listed.file);
+    if (placed > most_placements_in_all_rooms)
+      throw FileError(root / room_list_file, "its rooms place too many instances between them");
+  }
   Rooms rooms;
   for (const ListedRoom& listed : list)
     rooms.push_back(shelf.make_room(listed.name, listed.role, root / listed.file));

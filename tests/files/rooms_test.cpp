@@ -72,19 +72,33 @@ TEST_F(RoomFiles, ABadBaseIsNamedWithItsMapAndAddsNoRoom) {
   }
 }
 
-TEST_F(RoomFiles, ARoomPlacesNoMoreWithItsBaseThanAMapMay) {
-  // Tiles are the shortest way to place many.
+/// Tiles are the shortest way to place many: a thousand rows of them.
+std::string map_of_tiles(std::size_t count) {
   std::string tiles = "[";
-  for (std::size_t i = 1; i < most_placements; ++i) tiles += "1,";
-  const std::string full =
-      map_with("", R"({"tilesets": [{"firstgid": 1, "tiles": [{"id": 0, "type": "O_PISO_01"}]}],
-      "layers": [{"type": "tilelayer", "width": 2000, "height": 1000, "data": )" +
-                       tiles + "1]}]}");
-  scratch.write("full.tmj", full);
+  for (std::size_t i = 1; i < count; ++i) tiles += "1,";
+  return map_with("", R"({"tilesets": [{"firstgid": 1, "tiles": [{"id": 0, "type": "O_PISO_01"}]}],
+      "layers": [{"type": "tilelayer", "height": 1000, "width": )" +
+                          std::to_string(count / 1000) + R"(, "data": )" + tiles + "1]}]}");
+}
+
+TEST_F(RoomFiles, ARoomPlacesNoMoreWithItsBaseThanAMapMay) {
+  scratch.write("full.tmj", map_of_tiles(most_placements));
   const std::string file = scratch.write("over.tmj", based_on("full.tmj", point("O_BALL")));
   Rooms rooms;
   EXPECT_THAT(error_from<FileError>([&] { choose_room(rooms, file); }),
               HasSubstr("over.tmj: places too many"));
+}
+
+TEST_F(RoomFiles, AListThatNamesAMapOverAndOverIsRefusedBeforeItFillsTheMemory) {
+  scratch.write("many.tmj", map_of_tiles(20'000));
+  Json list = Json::parse("[" + menu + "]");
+  std::string spelling = "many.tmj";
+  for (int i = 0; i < 1000; ++i) {
+    list.push_back({{"name", "R_" + std::to_string(i)}, {"role", "level"}, {"file", spelling}});
+    spelling.insert(0, "./");
+  }
+  EXPECT_THAT(error_from<FileError>([&] { load(list.dump()); }),
+              HasSubstr("rooms.json: its rooms place too many instances between them"));
 }
 
 TEST_F(RoomFiles, ABadListIsRefused) {
