@@ -10,12 +10,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Tiles a tileset of some megabytes has; a floor tile's number in the last of `named` such tilesets.
+/// The tiles of a tileset of some megabytes, which a map names a thousand times; a floor tile's number
+/// in the last of them.
 constexpr int tiles = 100'000;
 constexpr int named = 1000;
 constexpr int floor_tile = 1 + (named - 1) * tiles + 5;
 
-/// A map that names `source` for each of its tilesets, under each of `spellings` in turn.
+/// A map whose tilesets all name one file, under each of `spellings` in turn.
 std::string map_naming(const std::vector<std::string>& spellings) {
   Json map = Json::parse(
       map_with(point("O_BALL", 300, 560) + ',' +
