@@ -3,19 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "files/text.hpp"
+
 namespace zorvel {
 namespace {
 
-/// A file's name or content may hold line breaks, or codes that a terminal would obey: those below the
-/// space, and the C1 controls, which UTF-8 writes as 0xC2 and a byte from 0x80 to 0x9F.
+/// A file's name or content may hold line breaks, or codes that a terminal would obey.
 std::string one_line(std::string_view text) {
   std::string line(text);
   for (std::size_t i = 0; i < line.size(); ++i) {
-    const auto each = static_cast<unsigned char>(line[i]);
-    const bool starts_c1 =
-        each == 0xC2 && i + 1 < line.size() && (static_cast<unsigned char>(line[i + 1]) & 0xE0U) == 0x80U;
-    if (starts_c1) line[i + 1] = '?';
-    if (starts_c1 || each < ' ' || each == 0x7F) line[i] = '?';
+    const std::size_t length = control_length(std::string_view(line).substr(i));
+    line.replace(i, length, length, '?');
   }
   return line;
 }

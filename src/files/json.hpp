@@ -5,15 +5,14 @@
 #include <span>
 #include <string_view>
 
+#include "files/bounds.hpp"
+
 /// Reading JSON that anyone may have written. All of it throws Fault.
 namespace zorvel {
 
 using Json = nlohmann::json;
 
 Json parse_json(std::string_view text);
-
-/// No number in a file may be larger, so that sums and products of them stay finite.
-inline constexpr std::int64_t largest_number = 1'000'000'000;
 
 // `name` is what a Fault calls the value.
 double as_number(const Json& value, std::string_view name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/bounds.hpp"
 #include "files/error.hpp"
 #include "files/tiled.hpp"
 #include "files/tilesets.hpp"
@@ -11,8 +12,6 @@ namespace zorvel {
 namespace {
 
 using namespace tiled;
-
-constexpr std::size_t most_placements = 2'000'000;
 
 /// An element of a list, for a message: by its field `key` if it has one, else by its position.
 std::string describe(std::string noun, const Json& element, const char* key, std::span<const Json> list) {
@@ -157,7 +156,7 @@ void read_map_properties(Map& map, const Fields& fields) {
 }  // namespace
 
 Map parse_map(std::string_view text, const std::filesystem::path& folder,
-              std::span<const std::string> room_names) {
+              std::span<const std::string> room_names, TilesetShelf& shelf) {
   const Json json = parse_json(text);
   const Fields fields(json);
   allow_only(fields, "type", {"map"});
@@ -171,7 +170,7 @@ Map parse_map(std::string_view text, const std::filesystem::path& folder,
   if (std::max(map.size.width, map.size.height) > largest_number)
     throw Fault("its width or height is too large");
   read_map_properties(map, fields);
-  const Tilesets tilesets(fields, folder);
+  const Tilesets tilesets(fields, folder, shelf);
   map.placements = LayerReader(tilesets, cell, room_names).read(fields.list("layers"));
   return map;
 }

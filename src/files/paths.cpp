@@ -79,10 +79,13 @@ class OpenFile {
   int descriptor_;
 };
 
+/// The draft's name may hold anything: a link, which opening would follow to overwrite the file it
+/// points to, or a draft that a crash left behind. So the name is cleared, and the draft made anew.
 void write_and_rename(const fs::path& file, std::string_view content) {
   const fs::path draft = fs::path(file) += ".new";
   try {
-    const OpenFile opened(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    ::unlink(draft.c_str());
+    const OpenFile opened(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     opened.write(content);
     opened.sync();
     fs::rename(draft, file);
@@ -101,6 +104,12 @@ const fs::path& data_root() {
 
 fs::path user_data_folder() { return user_folder("XDG_DATA_HOME", ".local/share"); }
 fs::path user_config_folder() { return user_folder("XDG_CONFIG_HOME", ".config"); }
+
+std::string identity_of(const fs::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return "path " + file.string();
+  return "file " + std::to_string(status.st_dev) + ':' + std::to_string(status.st_ino);
+}
 
 std::string read_file(const fs::path& file) {
   try {

@@ -19,6 +19,9 @@ const std::filesystem::path& data_root();
 std::filesystem::path user_data_folder();
 std::filesystem::path user_config_folder();
 
+/// The same for every path to one file, through links or not; for a path to no file, the path.
+std::string identity_of(const std::filesystem::path& file);
+
 inline constexpr std::size_t largest_file = std::size_t{256} << 20U;
 
 /// The whole of a regular file. Throws FileError.

@@ -5,6 +5,7 @@
 #include <future>
 #include <map>
 
+#include "files/bounds.hpp"
 #include "files/error.hpp"
 #include "files/json.hpp"
 #include "files/map.hpp"
@@ -27,15 +28,22 @@ ListedRoom read_entry(const Fields& entry) {
           .run = std::string(entry.text("run", ""))};
 }
 
+bool lists(const std::vector<ListedRoom>& list, std::string_view name) {
+  return std::ranges::count(list, name, &ListedRoom::name) > 0;
+}
+
 std::vector<ListedRoom> read_entries(const Json& entries) {
   if (!entries.is_array() || entries.empty()) throw Fault("must be an array of rooms");
   std::vector<ListedRoom> list;
   for (const Json& entry : entries) {
     const auto name = [&] { return "entry " + std::to_string(list.size() + 1); };
     ListedRoom room = in_place(name, [&] { return read_entry(Fields(entry)); });
-    if (std::ranges::count(list, room.name, &ListedRoom::name) > 0)
-      throw Fault(quote(room.name) + " is listed twice");
+    if (lists(list, room.name)) throw Fault(quote(room.name) + " is listed twice");
     list.push_back(std::move(room));
+  }
+  // Buttons lead only to listed rooms, which the map reader sees to; the rules lead to this one by name.
+  if (!lists(list, R_MENU_PRINCIPAL)) {
+    throw Fault("lacks " + quote(R_MENU_PRINCIPAL) + ", to which Escape and the end of every level lead");
   }
   return list;
 }
@@ -50,18 +58,29 @@ std::vector<std::string> names_of(const std::vector<Named>& rooms) {
 
 bool is_music(const Placement& placement) { return music_kinds.contains(placement.kind); }
 
-/// Reads maps side by side, and each only once: a level's map is its practice room's base, too.
+/// Reads maps side by side, and each map and tileset file only once: a level's map is its practice
+/// room's base, too.
 class MapShelf {
  public:
   explicit MapShelf(std::vector<std::string> room_names) : room_names_(std::move(room_names)) {}
 
+  /// However the path is spelt; but a map's tilesets and base are found from the folder it is named in.
   const std::shared_future<Map>& start_reading(const fs::path& file) {
-    std::shared_future<Map>& map = maps_[file];
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    std::shared_future<Map>& map = maps_[identity_of(folder) + ' ' + identity_of(file)];
     if (!map.valid()) map = std::async([this, file] { return read(file); });
     return map;
   }
 
+  /// In the room of this map, its base's included.
+  std::size_t placements_in(const fs::path& file) {
+    const Map& map = start_reading(file).get();
+    return map.placements.size() + (map.base.empty() ? 0 : base_of(map, file).placements.size());
+  }
+
   Room make_room(std::string name, RoomRole role, const fs::path& file) {
+    if (placements_in(file) > most_placements)
+      throw FileError(file, "places too many instances, with its base");
     const Map& map = start_reading(file).get();
     Room room{.name = std::move(name), .role = role, .size = map.size};
     if (!map.base.empty()) {
@@ -77,9 +96,10 @@ class MapShelf {
   }
 
  private:
-  Map read(const fs::path& file) const {
-    return parse_file(
-        file, [&](std::string_view text) { return parse_map(text, file.parent_path(), room_names_); });
+  Map read(const fs::path& file) {
+    return parse_file(file, [&](std::string_view text) {
+      return parse_map(text, file.parent_path(), room_names_, tilesets_);
+    });
   }
 
   const Map& base_of(const Map& map, const fs::path& file) {
@@ -94,7 +114,8 @@ class MapShelf {
   }
 
   const std::vector<std::string> room_names_;
-  std::map<fs::path, std::shared_future<Map>> maps_;  ///< Last, because its end waits for the readers.
+  tiled::TilesetShelf tilesets_;
+  std::map<std::string, std::shared_future<Map>> maps_;  ///< Last, because its end waits for the readers.
 };
 
 }  // namespace
@@ -110,6 +131,14 @@ Rooms load_rooms(const fs::path& root) {
   const std::vector<ListedRoom> list = read_room_list(root);
   MapShelf shelf(names_of(list));
   for (const ListedRoom& listed : list) shelf.start_reading(root / listed.file);
+  // Each room has its own copy of what it places, so a list could otherwise name a map until the memory
+  // fills.
+  std::size_t placed = 0;
+  for (const ListedRoom& listed : list) {
+    placed += shelf.placements_in(root / listed.file);
+    if (placed > most_placements_in_all_rooms)
+      throw FileError(root / room_list_file, "its rooms place too many instances between them");
+  }
   Rooms rooms;
   for (const ListedRoom& listed : list)
     rooms.push_back(shelf.make_room(listed.name, listed.role, root / listed.file));

@@ -5,9 +5,13 @@
 
 #include "files/error.hpp"
 #include "files/json.hpp"
+#include "files/text.hpp"
 
 namespace zorvel {
 namespace {
+
+/// Far longer than the address of any page, and short enough for every desktop's opener.
+constexpr std::size_t longest_address = 2048;
 
 Settings with_file(const Settings& settings, const std::filesystem::path& file) {
   return parse_file(file, [&](std::string_view text) { return with_changes(settings, text); });
@@ -35,12 +39,16 @@ Settings load_settings(const std::filesystem::path& root, const std::filesystem:
 bool is_web_address(std::string_view address) {
   constexpr std::string_view separator = "://";
   const std::size_t end = address.find(separator);
-  if (end == std::string_view::npos) return false;
+  if (end == std::string_view::npos || address.size() > longest_address) return false;
   std::string scheme(address.substr(0, end));
   for (char& letter : scheme) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   const std::string_view rest = address.substr(end + separator.size());
-  return (scheme == "http" || scheme == "https") && !rest.empty() && !rest.starts_with('/') &&
-         std::ranges::none_of(rest, [](unsigned char each) { return each <= ' '; });
+  if (scheme != "http" && scheme != "https") return false;
+  if (rest.empty() || rest.starts_with('/')) return false;
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    if (rest[i] == ' ' || control_length(rest.substr(i)) > 0) return false;
+  }
+  return true;
 }
 
 }  // namespace zorvel

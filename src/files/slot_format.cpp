@@ -1,7 +1,9 @@
 #include "files/slot_format.hpp"
 
 #include <algorithm>
+#include <limits>
 
+#include "files/bounds.hpp"
 #include "files/error.hpp"
 #include "files/text.hpp"
 
@@ -11,9 +13,9 @@ namespace {
 constexpr std::string_view signature = "zorvel-slot ";
 constexpr std::string_view version = "1";
 
-// Far beyond what play can reach, and far from overflow.
-constexpr double largest_measure = 1e18;
-constexpr int largest_count = 1'000'000'000;
+/// Ids only order the instances. Where fewer than this many are left, the next ones would soon wrap
+/// round to 0: five million restarts of the largest level.
+constexpr std::uint32_t fewest_ids_left = 1U << 31U;
 
 /// FNV-1a, which notices every change of a single byte.
 std::string checksum_line(std::string_view lines) {
@@ -120,7 +122,7 @@ class Reader {
   template <typename Number>
   void get(Number& number) {
     number = take("impossible number ", [](std::string_view word) {
-      constexpr double largest = std::is_integral_v<Number> ? largest_count : largest_measure;
+      constexpr double largest = std::is_integral_v<Number> ? largest_number : largest_measure;
       const std::optional<Number> value = parse_number<Number>(word);
       const bool too_large =
           value && std::is_signed_v<Number> && std::abs(static_cast<double>(*value)) > largest;
@@ -158,15 +160,36 @@ void require(bool possible, const char* field) {
   if (!possible) throw Fault(std::string("impossible ") + field);
 }
 
+bool is_rate(double value) { return std::abs(value) <= largest_rate; }
+
 void read_instance(Reader& reader, State& state, const Room& room) {
   const std::uint32_t last_id = state.instances.empty() ? 0 : state.instances.back().id;
   Instance& it = state.instances.emplace_back();
   transfer_instance(reader, it);
   require(last_id < it.id && it.id < state.next_id, "id");
-  require(it.scale.x > 0 && it.scale.y > 0, "scale");
-  require(it.image >= 0 && it.image < look_of(it.sprite).images && it.image_speed >= 0, "image");
+  require(is_rate(it.speed.x) && is_rate(it.speed.y) && is_rate(it.gravity), "speed or gravity");
+  require(it.scale.x > 0 && it.scale.y > 0 && is_rate(it.scale.x) && is_rate(it.scale.y), "scale");
+  require(
+      it.image >= 0 && it.image < look_of(it.sprite).images && it.image_speed >= 0 && is_rate(it.image_speed),
+      "image");
   require(it.tint <= colour::white && it.alpha >= 0 && it.alpha <= 1, "tint or alpha");
   require(it.placement >= Instance::not_placed && it.placement < std::ssize(room.placements), "placement");
+}
+
+/// The game plays on with the same order under new ids.
+void leave_ids_for_play(State& state) {
+  if (std::numeric_limits<std::uint32_t>::max() - state.next_id >= fewest_ids_left) return;
+  state.next_id = 1;
+  for (Instance& each : state.instances) each.id = state.next_id++;
+}
+
+/// Counted ahead, so that a slot of too many is refused before it fills the memory.
+void check_instance_count(std::string_view lines) {
+  std::size_t count = 0;
+  for (std::size_t at = lines.find("\ninstance "); at != std::string_view::npos;
+       at = lines.find("\ninstance ", at + 1)) {
+    if (++count > most_instances) throw Fault("holds too many instances");
+  }
 }
 
 State read_state(Reader& reader, const Rooms& rooms) {
@@ -177,6 +200,7 @@ State read_state(Reader& reader, const Rooms& rooms) {
   require(state.next_id > 0, "next_id");
   require(state.background >= 1 && state.background <= background_count, "background");
   while (!reader.at_end()) read_instance(reader, state, rooms[state.room]);
+  leave_ids_for_play(state);
   return state;
 }
 
@@ -196,7 +220,9 @@ std::string encode_slot(const State& state, const Rooms& rooms) {
 }
 
 State decode_slot(std::string_view text, const Rooms& rooms) {
-  Reader reader(verified_lines(text));
+  const std::string_view lines = verified_lines(text);
+  check_instance_count(lines);
+  Reader reader(lines);
   return in_place([&] { return "line " + std::to_string(reader.line_number()); },
                   [&] { return read_state(reader, rooms); });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,20 @@ inline std::string_view take_until(std::string_view& rest, std::string_view sepa
   const std::string_view taken = rest.substr(0, rest.find_first_of(separators));
   rest.remove_prefix(std::min(rest.size(), taken.size() + 1));
   return taken;
+}
+
+/// The length of the character at the start of `text` if a terminal, a log or a program may obey it or
+/// take it for the end of a line, else 0. Such are the C0 controls and DEL; the C1 controls, which UTF-8
+/// writes as 0xC2 and a byte from 0x80 to 0x9F; and the line and paragraph separators U+2028 and U+2029.
+inline std::size_t control_length(std::string_view text) {
+  const auto byte = [text](std::size_t i) {
+    return i < text.size() ? static_cast<unsigned char>(text[i]) : 0U;
+  };
+  if (text.empty()) return 0;
+  if (byte(0) < ' ' || byte(0) == 0x7FU) return 1;
+  if (byte(0) == 0xC2U && (byte(1) & 0xE0U) == 0x80U) return 2;
+  if (byte(0) == 0xE2U && byte(1) == 0x80U && (byte(2) == 0xA8U || byte(2) == 0xA9U)) return 3;
+  return 0;
 }
 
 }  // namespace zorvel

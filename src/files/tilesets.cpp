@@ -12,41 +12,10 @@ namespace {
 /// The four bits above it say how a tile is flipped.
 constexpr Gid highest_gid = (1 << 28) - 1;
 
-/// Each may be a file to read, so a small map could otherwise keep the loader busy for long.
+/// Far more than any map needs, and few enough that naming them costs a map little.
 constexpr std::size_t most_tilesets = 1000;
 
-}  // namespace
-
-Gid as_gid(const Json& value) {
-  const Gid gid = as_integer(value, "gid", 0, std::numeric_limits<std::uint32_t>::max());
-  if (gid > highest_gid) refuse("a flipped or rotated tile (gid " + std::to_string(gid) + ")");
-  return gid;
-}
-
-Tilesets::Tilesets(const Fields& map, const std::filesystem::path& folder) {
-  const std::span<const Json> entries = map.list_or_none("tilesets");
-  if (entries.size() > most_tilesets) throw Fault("has too many tilesets");
-  for (const Json& each : entries) {
-    const auto name = [this] { return "tileset " + std::to_string(by_first_gid_.size() + 1); };
-    in_place(name, [&] {
-      const Fields entry(each);
-      const Gid first = entry.integer("firstgid", 1, highest_gid);
-      if (by_first_gid_.contains(first)) throw Fault("another tileset has the same \"firstgid\"");
-      by_first_gid_.emplace(first, entry.has("source") ? read(folder / entry.text("source")) : read(entry));
-    });
-  }
-}
-
-Tilesets::Tileset Tilesets::read(const std::filesystem::path& file) {
-  if (file.extension() == ".tsx") refuse("the XML tileset " + quote(file.filename().string()));
-  try {
-    return parse_file(file, [](std::string_view text) { return read(Fields(parse_json(text))); });
-  } catch (const FileError& error) {
-    throw Fault(error.what());
-  }
-}
-
-Tilesets::Tileset Tilesets::read(const Fields& tileset) {
+Tileset read(const Fields& tileset) {
   allow_only(tileset, "type", {"tileset"});
   allow_only(tileset, "objectalignment", {"unspecified", "bottomleft"});
   allow_only(tileset, "tilerendersize", {"tile"});
@@ -71,12 +40,57 @@ Tilesets::Tileset Tilesets::read(const Fields& tileset) {
   return tiles;
 }
 
+std::shared_ptr<const Tileset> read(const std::filesystem::path& file) {
+  if (file.extension() == ".tsx") refuse("the XML tileset " + quote(file.filename().string()));
+  try {
+    return parse_file(file, [](std::string_view text) {
+      return std::make_shared<const Tileset>(read(Fields(parse_json(text))));
+    });
+  } catch (const FileError& error) {
+    throw Fault(error.what());
+  }
+}
+
+}  // namespace
+
+Gid as_gid(const Json& value) {
+  const Gid gid = as_integer(value, "gid", 0, std::numeric_limits<std::uint32_t>::max());
+  if (gid > highest_gid) refuse("a flipped or rotated tile (gid " + std::to_string(gid) + ")");
+  return gid;
+}
+
+std::shared_ptr<const Tileset> TilesetShelf::get(const std::filesystem::path& file) {
+  std::shared_future<std::shared_ptr<const Tileset>> reading;
+  {
+    const std::scoped_lock lock(mutex_);
+    auto& shelved = by_file_[identity_of(file)];
+    if (!shelved.valid()) shelved = std::async(std::launch::deferred, [file] { return read(file); });
+    reading = shelved;
+  }
+  return reading.get();
+}
+
+Tilesets::Tilesets(const Fields& map, const std::filesystem::path& folder, TilesetShelf& shelf) {
+  const std::span<const Json> entries = map.list_or_none("tilesets");
+  if (entries.size() > most_tilesets) throw Fault("has too many tilesets");
+  for (const Json& each : entries) {
+    const auto name = [this] { return "tileset " + std::to_string(by_first_gid_.size() + 1); };
+    in_place(name, [&] {
+      const Fields entry(each);
+      const Gid first = entry.integer("firstgid", 1, highest_gid);
+      if (by_first_gid_.contains(first)) throw Fault("another tileset has the same \"firstgid\"");
+      by_first_gid_.emplace(first, entry.has("source") ? shelf.get(folder / entry.text("source"))
+                                                       : std::make_shared<const Tileset>(read(entry)));
+    });
+  }
+}
+
 std::string_view Tilesets::type_of_tile(Gid gid) const {
   const auto next = by_first_gid_.upper_bound(gid);
   if (next != by_first_gid_.begin()) {
     const auto& [first, tileset] = *std::prev(next);
-    if (const auto tile = tileset.types.find(gid - first); tile != tileset.types.end()) return tile->second;
-    if (gid - first < tileset.count) return {};
+    if (const auto tile = tileset->types.find(gid - first); tile != tileset->types.end()) return tile->second;
+    if (gid - first < tileset->count) return {};
   }
   throw Fault("no tileset has a tile with gid " + std::to_string(gid));
 }

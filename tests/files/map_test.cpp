@@ -14,7 +14,8 @@ using testing::Field;
 using testing::HasSubstr;
 
 Map parse(const std::string& text) {
-  return parse_map(text, ZORVEL_ROOT "/assets/rooms", std::array{std::string("R_ONE")});
+  tiled::TilesetShelf tilesets;
+  return parse_map(text, ZORVEL_ROOT "/assets/rooms", std::array{std::string("R_ONE")}, tilesets);
 }
 
 std::string refusal_of(const std::string& text) {

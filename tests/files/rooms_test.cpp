@@ -19,6 +19,9 @@ std::string based_on(const std::string& base, const std::string& objects = "") {
   return map_with(objects, R"({"width": 1, "properties": [{"name": "base", "value": ")" + base + "\"}]}");
 }
 
+/// The room that every list must have.
+const std::string menu = R"({"name": "R_MENU_PRINCIPAL", "role": "screen", "file": "level.tmj"})";
+
 class RoomFiles : public testing::Test {
  protected:
   RoomFiles() {
@@ -39,7 +42,8 @@ TEST_F(RoomFiles, AMapBuildsOnItsBaseAndReplacesOnlyItsMusic) {
   scratch.write("more.tmj", based_on("level.tmj", point("O_LIMITE")));
   const Rooms rooms = load(R"([{"name": "P", "role": "practice", "file": "practice.tmj"},
                                {"name": "M", "role": "screen", "file": "more.tmj"},
-                               {"name": "L", "role": "level", "file": "level.tmj"}])");
+                               {"name": "L", "role": "level", "file": "level.tmj"}, )" +
+                           menu + "]");
   EXPECT_THAT(kinds_in(rooms[0]), ElementsAre(O_BALL, SOUND_PRACTICE));
   EXPECT_THAT(kinds_in(rooms[1]), ElementsAre(SOUND_01, O_BALL, O_LIMITE));
   EXPECT_THAT(kinds_in(rooms[2]), ElementsAre(SOUND_01, O_BALL));
@@ -49,11 +53,11 @@ TEST_F(RoomFiles, AMapBuildsOnItsBaseAndReplacesOnlyItsMusic) {
 }
 
 TEST_F(RoomFiles, AFileJoinsAsALooseRoomEvenUnderAListedName) {
-  Rooms rooms = load(R"([{"name": "level", "role": "level", "file": "level.tmj"}])");
+  Rooms rooms = load(R"([{"name": "level", "role": "level", "file": "level.tmj"}, )" + menu + "]");
   EXPECT_EQ(choose_room(rooms, "level"), 0);
-  EXPECT_EQ(choose_room(rooms, scratch.folder() / "level.tmj"), 1);
-  EXPECT_EQ(rooms[1].name, "level");
-  EXPECT_EQ(rooms[1].role, RoomRole::loose);
+  EXPECT_EQ(choose_room(rooms, scratch.folder() / "level.tmj"), 2);
+  EXPECT_EQ(rooms[2].name, "level");
+  EXPECT_EQ(rooms[2].role, RoomRole::loose);
 }
 
 TEST_F(RoomFiles, ABadBaseIsNamedWithItsMapAndAddsNoRoom) {
@@ -68,16 +72,49 @@ TEST_F(RoomFiles, ABadBaseIsNamedWithItsMapAndAddsNoRoom) {
   }
 }
 
+/// Tiles are the shortest way to place many: a thousand rows of them.
+std::string map_of_tiles(std::size_t count) {
+  std::string tiles = "[";
+  for (std::size_t i = 1; i < count; ++i) tiles += "1,";
+  return map_with("", R"({"tilesets": [{"firstgid": 1, "tiles": [{"id": 0, "type": "O_PISO_01"}]}],
+      "layers": [{"type": "tilelayer", "height": 1000, "width": )" +
+                          std::to_string(count / 1000) + R"(, "data": )" + tiles + "1]}]}");
+}
+
+TEST_F(RoomFiles, ARoomPlacesNoMoreWithItsBaseThanAMapMay) {
+  scratch.write("full.tmj", map_of_tiles(most_placements));
+  const std::string file = scratch.write("over.tmj", based_on("full.tmj", point("O_BALL")));
+  Rooms rooms;
+  EXPECT_THAT(error_from<FileError>([&] { choose_room(rooms, file); }),
+              HasSubstr("over.tmj: places too many"));
+}
+
+TEST_F(RoomFiles, AListThatNamesAMapOverAndOverIsRefusedBeforeItFillsTheMemory) {
+  scratch.write("many.tmj", map_of_tiles(20'000));
+  Json list = Json::parse("[" + menu + "]");
+  std::string spelling = "many.tmj";
+  for (int i = 0; i < 1000; ++i) {
+    list.push_back({{"name", "R_" + std::to_string(i)}, {"role", "level"}, {"file", spelling}});
+    spelling.insert(0, "./");
+  }
+  EXPECT_THAT(error_from<FileError>([&] { load(list.dump()); }),
+              HasSubstr("rooms.json: its rooms place too many instances between them"));
+}
+
 TEST_F(RoomFiles, ABadListIsRefused) {
   // Its size alone refuses it, so it need not take up the space.
   resize_file(scratch.write("huge.tmj", ""), largest_file + 1);
-  for (const auto& [list, fault] : {
-           std::pair{"[]", "rooms.json: must be an array of rooms"},
+  for (const auto& [list, fault] : std::initializer_list<std::pair<std::string, const char*>>{
+           {"[]", "rooms.json: must be an array of rooms"},
            {R"([{"name": "A", "role": "loose", "file": "level.tmj"}])", "entry 1: unknown role"},
-           {R"([{"name": "A", "role": "level", "file": "gone.tmj"}])", "gone.tmj"},
-           {R"([{"name": "A", "role": "level", "file": "huge.tmj"}])", "huge.tmj: is too large"},
+           {R"([{"name": "A", "role": "level", "file": "gone.tmj"}, )" + menu + "]", "gone.tmj"},
+           {R"([{"name": "A", "role": "level", "file": "huge.tmj"}, )" + menu + "]",
+            "huge.tmj: is too large"},
            {R"([{"name": "A", "role": "level", "file": ""}, {"name": "A", "role": "level", "file": ""}])",
             "twice"},
+           {R"([{"name": "A", "role": "level", "file": "level.tmj"}])",
+            R"(rooms.json: lacks "R_MENU_PRINCIPAL")"},
+           {R"([{"name": "r_menu_principal", "role": "screen", "file": "level.tmj"}])", "R_MENU_PRINCIPAL"},
        }) {
     EXPECT_THAT(error_from<FileError>([this, text = list] { load(text); }), HasSubstr(fault));
   }

@@ -37,12 +37,16 @@ TEST(Settings, ADamagedFileIsNamedWithItsFault) {
 }
 
 TEST(Settings, OnlyHttpAndHttpsAreWebAddresses) {
-  for (const char* address : {"http://a.org", "HTTPS://a.org/b?c=d;e"})
-    EXPECT_TRUE(is_web_address(address)) << address;
-  for (const char* address :
-       {"", "a.org", "https://", "http:///etc", "file:///etc/passwd", "httpx://a.org",
-        "javascript:http://a.org", " http://a.org", "http://a.org --flag", "http://a\n"}) {
-    EXPECT_FALSE(is_web_address(address)) << address;
+  const std::string page = "http://a.org/";
+  for (const std::string& address :
+       {page, std::string("HTTPS://a.org/b?c=d;e"), page + "caf\u00e9\u2027", page + std::string(2000, 'a')})
+    EXPECT_TRUE(is_web_address(address)) << address.substr(0, 40);
+  for (const std::string& address : std::initializer_list<std::string>{
+           "", "a.org", "https://", "http:///etc", "file:///etc/passwd", "httpx://a.org",
+           "javascript:http://a.org", " http://a.org", "http://a.org --flag", "http://a\n",
+           page + "\x1b]2;x\a", page + '\x7f', page + "\u0085", page + "\u009b2J", page + "\u2028",
+           page + "\u2029", page + std::string(3000, 'a')}) {
+    EXPECT_FALSE(is_web_address(address)) << address.substr(0, 40);
   }
 }
 

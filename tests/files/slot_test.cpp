@@ -5,13 +5,19 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
+#include <iterator>
+#include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
 #include "files/disk_slot.hpp"
 #include "files/paths.hpp"
+#include "files/rooms.hpp"
 #include "files/slot_format.hpp"
+#include "files/text.hpp"
 #include "support/scene.hpp"
 #include "support/scratch.hpp"
 
@@ -58,8 +64,8 @@ State sample(int deaths = -12, std::uint32_t instances = 2) {
 
 std::shared_ptr<const State> shared(State state) { return std::make_shared<const State>(std::move(state)); }
 
-std::string refusal_of(std::string_view text) {
-  return error_from([&] { decode_slot(text, rooms); });
+std::string refusal_of(std::string_view text, const Rooms& in = rooms) {
+  return error_from([&] { decode_slot(text, in); });
 }
 
 TEST(SlotFormat, KeepsEveryFieldExactly) {
@@ -107,6 +113,94 @@ TEST(SlotFormat, RefusesWhatCannotBePlayedDespiteARightChecksum) {
   }
 }
 
+/// The shipped rooms, with a slot and a game in them.
+class SlotInPlay : public testing::Test {
+ protected:
+  /// Plays on from `state`, or from the start of the first level, through a death and its restart.
+  /// A save in any frame on the way would load again.
+  State play_on(const std::optional<State>& state = std::nullopt) {
+    SaveSlot slot;
+    Game game(rulebook(), shipped, slot, 0, find_room(shipped, "R_NIVEL_01"));
+    if (state) game.world().restore(*state);
+    const int deaths = game.world().globals().deaths;
+    for (int frame = 0; frame < 300; ++frame) {
+      game.run_frame({});
+      const State& now = game.world().state();
+      const std::string refusal =
+          error_from([&] { EXPECT_EQ(decode_slot(encode_slot(now, shipped), shipped), now); });
+      if (refusal != "(accepted)") ADD_FAILURE() << "frame " << frame << ": " << refusal;
+    }
+    EXPECT_GT(game.world().globals().deaths, deaths);
+    return game.world().state();
+  }
+
+  /// A slot the game wrote, with word `word` of the first line of `key` changed, and the right checksum.
+  std::string altered(const std::string& key, std::size_t word, const std::string& value) const {
+    std::istringstream written(encode_slot(saved, shipped));
+    std::string lines;
+    bool changed = false;
+    for (std::string line; std::getline(written, line) && !line.starts_with("checksum");) {
+      std::istringstream old_words(line);
+      std::vector<std::string> words{std::istream_iterator<std::string>(old_words), {}};
+      if (!changed && words.at(0) == key) words.at(word) = value, changed = true;
+      for (const std::string& each : words) lines += each + (&each == &words.back() ? '\n' : ' ');
+    }
+    EXPECT_TRUE(changed) << key;
+    return with_checksum(lines);
+  }
+
+  static inline const Rooms shipped = load_rooms();
+  const State saved = play_on();
+};
+
+TEST_F(SlotInPlay, ASlotIsRefusedOrPlaysOnToOneThatLoadsAgain) {
+  struct Case {
+    std::string key;
+    std::size_t word;
+    std::string value;
+    const char* fault = nullptr;  ///< Null where the slot is to be accepted.
+  };
+  const std::string most_ids = std::to_string(std::numeric_limits<std::uint32_t>::max());
+  const Case cases[] = {
+      {"next_id", 1, most_ids},
+      {"next_id", 1, std::to_string(1U << 31U)},
+      {"next_id", 1, "4294967296", "impossible number"},
+      {"next_id", 1, "0", "impossible next_id"},
+      {"instance", 1, most_ids, "impossible id"},
+      {"deaths", 1, "999999000"},
+      {"deaths", 1, "1000000001", "impossible number"},
+      {"view_angle", 1, "-999999000"},
+      {"instance", 3, "-1e18"},
+      {"instance", 3, "-1.0000001e18", "impossible number"},
+      {"instance", 3, "inf", "impossible number"},
+      {"instance", 5, "-1e9"},
+      {"instance", 5, "-1.0000001e9", "impossible speed"},
+      {"instance", 7, "1.0000001e9", "impossible speed or gravity"},
+      {"instance", 8, "1e9"},
+      {"instance", 8, "1.0000001e9", "impossible scale"},
+      {"instance", 8, "0", "impossible scale"},
+      {"instance", 12, "1.0000001e9", "impossible image"},
+  };
+  for (const auto& [key, word, value, fault] : cases) {
+    SCOPED_TRACE(key + ' ' + value);
+    const std::string text = altered(key, word, value);
+    if (fault) {
+      EXPECT_THAT(refusal_of(text, shipped), HasSubstr(fault));
+      continue;
+    }
+    play_on(decode_slot(text, shipped));
+  }
+}
+
+TEST_F(SlotInPlay, ASlotHoldsAsManyInstancesAsPlayMakesOfAFullRoom) {
+  std::string lines = altered("next_id", 1, "9999999");
+  lines.erase(lines.find("\ninstance ") + 1);
+  lines.reserve(lines.size() + (most_instances + 1) * 60);
+  for (std::size_t id = 1; id <= most_instances + 1; ++id)
+    append(lines, "instance ", id, " O_BALL 0 0 0 0 0 1 1 S_BALL 0 0 0 1 0 -1\n");
+  EXPECT_THAT(refusal_of(with_checksum(lines), shipped), HasSubstr("too many instances"));
+}
+
 class SlotFile : public testing::Test {
  protected:
   void save(const State& state) { DiskSlot(scratch.folder(), rooms).save(shared(state)); }
@@ -147,6 +241,27 @@ TEST_F(SlotFile, AKillWhileSavingLeavesTheOldSlotOrTheNew) {
     waitpid(child, nullptr, 0);
     const State found = on_disk();
     ASSERT_TRUE(found == *states[0] || found == *states[1]);
+  }
+}
+
+TEST_F(SlotFile, WhateverHasTheDraftsNameASaveWritesOnlyTheSlot) {
+  namespace fs = std::filesystem;
+  const fs::path draft = scratch.folder() / "a.slot.new";
+  const fs::path other = scratch.write("other", "precious");
+  const fs::path nowhere = scratch.folder() / "nowhere";
+  const std::pair<const char*, std::function<void()>> drafts[] = {
+      {"a link to another file", [&] { create_symlink(other, draft); }},
+      {"a link to nowhere", [&] { create_symlink(nowhere, draft); }},
+      {"a draft left by a crash", [&] { std::ofstream(draft) << "zorvel-slot 1\nroom R_O"; }},
+  };
+  for (int deaths = 1; const auto& [name, leave] : drafts) {
+    leave();
+    save(sample(++deaths));
+    EXPECT_EQ(on_disk(), sample(deaths)) << name;
+    EXPECT_FALSE(is_symlink(scratch.folder() / "a.slot")) << name;
+    EXPECT_FALSE(fs::exists(symlink_status(draft))) << name;
+    EXPECT_EQ(read_file(other), "precious") << name;
+    EXPECT_FALSE(fs::exists(nowhere)) << name;
   }
 }
 

@@ -5,7 +5,8 @@
 
 void zorvel::read_fuzzed(std::string_view text) {
   const std::string menu(R_MENU_PRINCIPAL);
-  const Map map = parse_map(text, data_root() / "assets/rooms", std::array{menu});
+  tiled::TilesetShelf tilesets;
+  const Map map = parse_map(text, data_root() / "assets/rooms", std::array{menu}, tilesets);
   const Rooms rooms{{.name = menu, .role = RoomRole::screen},
                     {.name = "fuzzed", .size = map.size, .placements = map.placements}};
   SaveSlot slot;

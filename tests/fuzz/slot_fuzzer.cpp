@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "files/slot_format.hpp"
 #include "fuzzer.hpp"
 #include "rulebook/rulebook.hpp"
@@ -14,4 +16,10 @@ void zorvel::read_fuzzed(std::string_view text) {
   Game game(rulebook(), rooms, slot);
   game.world().restore(state);
   play(game);
+
+  // However near their end the slot's ids were, play has kept them ascending.
+  const State& later = game.world().state();
+  require(std::ranges::adjacent_find(later.instances, std::ranges::greater_equal(), &Instance::id) ==
+              later.instances.end() &&
+          (later.instances.empty() || later.instances.back().id < later.next_id));
 }
