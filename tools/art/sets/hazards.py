@@ -197,9 +197,8 @@ def fence(phase):
         outline = "M-30 0" + "".join(f"L{x} {y:.0f}" for x, y in zip(xs, heights)) + "H30"
         return path(outline, stroke=colour, stroke_width=width, stroke_linejoin="round")
 
-    barbs = "".join(path(f"M{x - 6}-21l6-7l6 7Z", EMBER, **INKED) for x in (-15, 15))
-    rail = barbs + rect(-30, -25, 60, 11, INK) + teeth("M-30 -19.5H30")
-    charge = rect(-30, -15, 60, 30, WINE, opacity=0.85) + bolt(0.5, DANGER, 3) + bolt(0, EMBER, 5)
+    rail = rect(-30, -27, 60, 11, INK) + teeth("M-30 -23.25H30")
+    charge = rect(-30, -16, 60, 32, WINE, opacity=0.85) + bolt(0.5, DANGER, 3) + bolt(0, EMBER, 5)
     return charge + bolt(0, PAPER, 2) + ring(rail, 2)
 
 
@@ -213,11 +212,12 @@ def rotor(phase, y):
     return ellipse(0, y, 16 + 10 * swing(2 * phase), 2.5, PAPER, **pen(INK, 2))
 
 
-def drone(phase):
-    """It wears a target, because a shot brings it down."""
+def drone():
+    """It wears a target, because a shot brings it down. Themes tint it, so only its rotor turns in its
+    picture, and the rest lies in the trim."""
     target = circle(0, 2, 11, PAPER, **pen(INK, 2)) + circle(0, 2, 6.5, DANGER) + circle(0, 2, 2.5, INK)
     fins = mirrored(path("M17-6L28 4L26 18L17 12ZM6 18L13 28L15 18Z", EMBER, **INKED))
-    return line([(0, -24), (0, -16)], INK, 5) + rotor(phase, -25) + fins + casing() + target
+    return line([(0, -24), (0, -16)], INK, 5) + fins + casing() + target
 
 
 def casing(fill=DANGER, rx=9):
@@ -228,7 +228,7 @@ draw("O_ENEMIGO_05", warned(urchin, 0.88))
 draw("O_ENEMIGO_06", fence)
 draw("O_ENEMIGO_07", lambda phase: placed(fence(phase), turn=90))
 draw("O_ENEMIGO_08", warned(mine, 0.86))
-draw("O_ENEMIGO_09", warned(drone, 0.84))
+draw("O_ENEMIGO_09", lambda phase: shrunk(rotor(phase, -25), 0.84), warned(drone(), 0.84)(0))
 draw("O_ENEMIGO_10", lambda phase: shrunk(big_urchin(phase), 0.92), shrunk(big_urchin_shell(), 0.92))
 
 
