@@ -168,6 +168,7 @@ def arch(colour, inlay):
 
 
 def chequers():
+    """On mint, for dark and light in turn is the sign of what kills."""
     post = "".join(rect(56 + 12 * (i % 2), -80 + 12 * i, 12, 12, INK) for i in range(20))
     bow = "".join(
         placed(path(arc(74 - 12 * (i % 2), 180 + 10 * i, 190 + 10 * i), stroke=INK, stroke_width=12), y=-80)
@@ -236,4 +237,4 @@ for kind, sign in {"C_INICIO_BREMO": ABSENCE, "O_VACIO_A": TWINS, "O_VACIO_B": N
     portal(kind, VIOLET, partial(motes, WHITE), round_badge(VIOLET, NIGHT) + sign)
 
 draw("O_VACIO_C", final_gate, trim=arch(GOLD, jewels()) + crest(WHITE))
-draw("O_VACIO_D", finish_arch, trim=arch(WHITE, chequers()) + crest(GOLD))
+draw("O_VACIO_D", finish_arch, trim=arch(MINT, chequers()) + crest(GOLD))
