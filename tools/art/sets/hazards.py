@@ -39,6 +39,11 @@ def warned(picture, fit=1, foot=0):
     return lambda phase: warning(shrunk(picture(phase) if callable(picture) else picture, fit, foot))
 
 
+def teeth(outline):
+    """The band of teeth along the edge of a picture that repeats, where a grown outline would be cut."""
+    return path(outline, stroke=WHITE, stroke_width=RIM, stroke_dashoffset=-TOOTH / 2, **TOOTHED)
+
+
 def ring(shape, times, turn=0):
     return placed(*(placed(shape, turn=360 * i / times) for i in range(times)), turn=turn)
 
@@ -126,11 +131,12 @@ def crystal():
 
 
 def bramble():
+    """Hooks on a stem. A hedge repeats along its row, so the stem wears its teeth as a fence's rail does."""
     hook = path("M-8.5 10Q-4-2-8-13Q9-10 8.5 10Z", DANGER, **INKED) + path("M-3-8Q5-4 4 4Q1-3-3-8Z", EMBER)
     thicket = path("M-30-7" + "l10 4l10-4" * 3 + "V7H-30Z", BLOOD)
     hooks = "".join(placed(hook, x=x, y=-0.5) for x in (-20, 0, 20))
-    stem = rect(-30, 5, 60, 4, DANGER) + rect(-30, 12, 60, 3, INK)
-    return rect(-30, 7, 60, 8, LIGHT), thicket + hooks + stem
+    stem = rect(-30, 0.5, 60, 10, INK) + teeth("M-30 5.5H30")
+    return rect(-30, 7, 60, 8, LIGHT), warning(thicket + hooks) + stem
 
 
 THORNS = {
@@ -151,9 +157,7 @@ for kind, (layers, facing) in THORNS.items():
     *root, blade = layers
     roots = (placed(shrunk(layer, **fit), **facing) for layer in root)
     draw(kind, *roots, placed(warned(blade, **fit)(0), **facing))
-# A hedge repeats along its row, so it keeps its width.
-HEDGE_ROOT, HEDGE = bramble()
-draw("O_ENEMIGO_02", HEDGE_ROOT, warning(HEDGE))
+draw("O_ENEMIGO_02", *bramble())
 
 
 # Urchins and fences
@@ -181,11 +185,6 @@ def big_urchin_shell():
 
 def studs(distance, times, radius, turn=0):
     return ring(circle(0, -distance, radius, EMBER), times, turn)
-
-
-def teeth(outline):
-    """The band of teeth along the edge of a picture that repeats, where a grown outline would be cut."""
-    return path(outline, stroke=WHITE, stroke_width=RIM, stroke_dashoffset=-TOOTH / 2, **TOOTHED)
 
 
 def fence(phase):
