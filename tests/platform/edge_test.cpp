@@ -25,18 +25,16 @@ class EdgeOf {
     const Look& look = look_of(kind);
     const Drawing drawing(data_root() / "assets" / "sprites" /
                           (std::string(name_of(sprite_of(kind))) + ".svg"));
-    const Box whole = box_of(look.size);
-    std::vector<Surface> layers;
-    if (!tinted_kinds.contains(kind))
-      layers.push_back(drawing.rasterise("image-0", whole, {density, density}));
-    if (drawing.has("trim")) layers.push_back(drawing.rasterise("trim", whole, {density, density}));
-    // With nothing untinted it shows nothing for sure.
-    const Surface plan =
-        drawing.rasterise(drawing.has("trim") ? "trim" : "image-0", whole, {density, density});
+    const auto rasterise = [&](std::string_view layer) {
+      return drawing.rasterise(layer, box_of(look.size), {density, density});
+    };
+    // Sized by a layer that it may leave out: with nothing untinted, it shows nothing.
+    const Surface plan = rasterise(drawing.has("trim") ? "trim" : "image-0");
     width_ = plan->w;
     height_ = plan->h;
-    colours_.assign(static_cast<std::size_t>(width_ * height_), {});
-    for (const Surface& layer : layers) lay(*layer);
+    colours_.assign(at(0, height_), {});
+    if (!tinted_kinds.contains(kind)) lay(*rasterise("image-0"));
+    if (drawing.has("trim")) lay(*rasterise("trim"));
     measure_depths(look.fill == Fill::repeat);
   }
 
@@ -56,6 +54,12 @@ class EdgeOf {
   }
 
  private:
+  std::size_t at(int x, int y) const {
+    const auto count = [](int steps) { return static_cast<std::size_t>(steps); };
+    return count(y) * count(width_) + count(x);
+  }
+  bool shows(int x, int y) const { return colours_[at(x, y)].a >= 128; }
+
   void lay(const SDL_Surface& layer) {
     const auto* pixels = static_cast<const Uint32*>(layer.pixels);
     for (std::size_t i = 0; i < colours_.size(); ++i) {
@@ -70,34 +74,31 @@ class EdgeOf {
   /// has nothing clear in it, such as a field, ends only at its sides.
   void measure_depths(bool repeats) {
     depths_.assign(colours_.size(), -1);
-    std::deque<int> due;
-    const auto seed = [&](int i, int depth) {
-      depths_[static_cast<std::size_t>(i)] = depth;
-      due.push_back(i);
+    std::deque<std::pair<int, int>> due;
+    const auto reach = [&](int x, int y, int depth) {
+      if (x < 0 || y < 0 || x >= width_ || y >= height_ || depths_[at(x, y)] >= 0) return;
+      depths_[at(x, y)] = depth;
+      due.emplace_back(x, y);
     };
-    for (int i = 0; i < width_ * height_; ++i) {
-      if (colours_[static_cast<std::size_t>(i)].a < 128) seed(i, 0);
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) {
+        if (!shows(x, y)) reach(x, y, 0);
+      }
     }
     if (!repeats || due.empty()) {
-      for (int i = 0; i < width_ * height_; ++i) {
-        const int x = i % width_;
-        const int y = i / width_;
-        const bool side = x == 0 || y == 0 || x == width_ - 1 || y == height_ - 1;
-        if (side && depths_[static_cast<std::size_t>(i)] < 0) seed(i, 1);
+      for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+          if (x == 0 || y == 0 || x == width_ - 1 || y == height_ - 1) reach(x, y, 1);
+        }
       }
     }
-    while (!due.empty()) {
-      const int i = due.front();
-      due.pop_front();
-      const int x = i % width_;
-      const int y = i / width_;
-      for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-        if (x + dx < 0 || y + dy < 0 || x + dx >= width_ || y + dy >= height_) continue;
-        const auto next = static_cast<std::size_t>((y + dy) * width_ + x + dx);
-        if (depths_[next] >= 0) continue;
-        depths_[next] = depths_[static_cast<std::size_t>(i)] + 1;
-        due.push_back(static_cast<int>(next));
-      }
+    for (; !due.empty(); due.pop_front()) {
+      const auto [x, y] = due.front();
+      const int next = depths_[at(x, y)] + 1;
+      reach(x + 1, y, next);
+      reach(x - 1, y, next);
+      reach(x, y + 1, next);
+      reach(x, y - 1, next);
     }
   }
 
