@@ -5,9 +5,18 @@ from typing import NamedTuple
 
 from marks import arc, around, cord, mirrored, sparkle
 from palette import AQUA, GOLD, INK, LIGHT, MINT, PAPER, SHADE, VIOLET, WHITE
-from svg import circle, ellipse, line, number, path, pen, placed, polar, polygon, rect, star, swing
+from svg import (
+    circle, ellipse, line, number, path, pen, placed, polar, polygon, rect, silhouette, star, swing,
+)
 
 MINI_SCALE = 0.64
+# In play a form is drawn a little smaller, to leave its picture room for the edge that makes it stand
+# out. The edge, in pixels on the screen, is a dark line that holds on pale backdrops and then a light
+# halo that holds on dark ones; it is smooth all round, unlike the teeth of what kills.
+EDGED_SCALE = 0.9
+EDGED_MINI_SCALE = 0.58
+LINE = 1.5
+HALO = 2
 STEEL = "#5b5680"
 GLASS = "#e4f8ff"
 
@@ -34,11 +43,21 @@ BLACK = Coat("#2a2444", STEEL, rim=WHITE)
 UNTINTED = Coat(LIGHT, SHADE)
 
 
-def figure(family, coat, phase=0, mini=False, flipped=False):
-    """A mini form is given a heavier pen, so that its outline survives the shrinking."""
+def standing_out(shapes, scale=1):
+    """The shapes inside the edge of a form, for a figure that will be shrunk by `scale`."""
+    return silhouette(shapes, WHITE, (LINE + HALO) / scale) + silhouette(shapes, INK, LINE / scale) + shapes
+
+
+def figure(family, coat, phase=0, mini=False, flipped=False, edged=False):
+    """A mini form is given a heavier pen, so that its outline survives the shrinking. An `edged` one is
+    drawn as in play."""
     if mini:
         coat = coat._replace(edge=4)
-    return placed(family(coat, phase), scale=MINI_SCALE if mini else 1, flip_y=flipped)
+    shapes = family(coat, phase)
+    if not edged:
+        return placed(shapes, scale=MINI_SCALE if mini else 1, flip_y=flipped)
+    scale = EDGED_MINI_SCALE if mini else EDGED_SCALE
+    return placed(standing_out(shapes, scale), scale=scale, flip_y=flipped)
 
 
 def eye(x, y, size=1, gaze=(1.6, 0)):

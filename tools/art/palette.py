@@ -4,7 +4,8 @@ INK = "#17122b"  # The outline of everything that takes part in play.
 WHITE = "#ffffff"
 PAPER = "#fff6e5"
 
-# What kills wears these, and nothing else does.
+# What kills wears these, and nothing else does; but red backdrops and themes share the hue, so what
+# tells it apart everywhere is its rim of dark and light teeth.
 DANGER = "#ff3b4e"
 EMBER = "#ff9a3c"
 

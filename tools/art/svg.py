@@ -5,6 +5,7 @@ attribute stroke-width="3".
 """
 
 import math
+import re
 import zlib
 
 _gradients = {}
@@ -116,3 +117,25 @@ def document(width, height, layers):
     used = "".join(text for name, text in sorted(_gradients.items()) if name in body)
     size = f'width="{width}" height="{height}" viewBox="0 0 {width} {height}"'
     return f'<svg xmlns="http://www.w3.org/2000/svg" {size}>\n<defs>{used}</defs>\n{body}\n</svg>\n'
+
+
+_PAINT = re.compile(r' (?:fill|stroke(?:-\w+)?|(?:fill-)?opacity)="[^"]*"')
+_ELEMENT = re.compile(r"<(?:path|circle|ellipse|rect)\b[^>]*/>")
+_GROUP = re.compile(r"<g\b[^>]*>")
+
+
+def silhouette(shapes, colour, grown, **style):
+    """The shapes as one flat figure in one colour, grown on every side by `grown`.
+
+    Laid under the shapes, it shows only as a band around their outer edge, however many parts
+    they have. Open strokes stay open, and a part's own stroke keeps its width.
+    """
+
+    def flatten(match):
+        element = match.group(0)
+        given = dict(re.findall(r' ([\w-]+)="([^"]*)"', element))
+        width = float(given.get("stroke-width", 1)) if given.get("stroke", "none") != "none" else 0
+        paint = {"fill": "none" if given.get("fill") == "none" else colour, **pen(colour, width + 2 * grown)}
+        return _PAINT.sub("", element)[:-2] + _attributes({**paint, **style}) + "/>"
+
+    return _GROUP.sub(lambda match: _PAINT.sub("", match.group(0)), _ELEMENT.sub(flatten, shapes))

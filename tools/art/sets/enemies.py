@@ -3,7 +3,9 @@
 from functools import partial
 
 from palette import DANGER, EMBER, INK, MINT, PAPER, WHITE
-from sets.hazards import BLOOD, INKED, IRON, WINE, ball, claws, eye, fangs, glare, limb, mirrored, ring, studs
+from sets.hazards import (
+    BLOOD, INKED, IRON, WINE, ball, claws, eye, fangs, glare, limb, mirrored, ring, studs, warned, warning,
+)
 from studio import draw
 from svg import circle, ellipse, group, line, path, pen, placed, polygon, rect, star, swing
 
@@ -73,7 +75,8 @@ def boss(phase, heading=0, firing=False, beaten=False):
     )
 
 
-draw("O_BOSS_01", boss)
+# Only on its way in does its touch kill; in the fight only its shots do, so only then does it wear teeth.
+draw("O_BOSS_01", warned(boss, 0.9))
 draw("O_BOSS_01_ARRIBA", partial(boss, heading=-1, firing=True))
 draw("O_BOSS_01_ABAJO", partial(boss, heading=1, firing=True))
 draw("O_BOSS_01_RETIRADA", partial(boss, beaten=True))
@@ -83,7 +86,8 @@ draw("O_BOSS_01_RETIRADA", partial(boss, beaten=True))
 
 
 def minion(half, top, phase):
-    """A red biter under a cushion, `half` wide and `top` high either side of its centre."""
+    """A biter under a smooth cushion, `half` wide and `top` high either side of its centre. Only the
+    cushion is safe to land on, so only the biter wears teeth."""
     step = 2 * swing(phase)
     feet = "".join(ellipse(side * (half - 13 + step), top - 6, 9, 4.5, EMBER, **INKED) for side in (-1, 1))
     body = rect(3 - half, -10, 2 * half - 6, top + 3, DANGER, rx=9, **INKED)
@@ -92,7 +96,7 @@ def minion(half, top, phase):
     gleam = path(f"M{8 - half} {16 - top}q2-7 14-7", **pen(WHITE, 3))
     size = top / 36
     face = glare(-half / 6, 4, size) + fangs(-half / 6, 4 + 9 * size, size * 0.85)
-    return body + feet + face + placed(cushion, gleam, y=step / 2)
+    return warning(body + feet + face) + placed(cushion, gleam, y=step / 2)
 
 
 def glutton(phase):
@@ -106,10 +110,10 @@ def sun_mask(phase):
     return rays + ball(56, BLOOD, WINE) + mark + glare(-4, -10, 2.5) + fangs(-4, 16, 2.4 + 0.2 * swing(phase))
 
 
-draw("O_BOSS_02", partial(minion, 34, 30))
-draw("O_BOSS_03", partial(minion, 58, 36))
-draw("O_BOSS_04", glutton)
-draw("O_BOSS_05", sun_mask)
+draw("O_BOSS_02", lambda phase: placed(minion(34, 30, phase), scale=0.88))
+draw("O_BOSS_03", lambda phase: placed(minion(58, 36, phase), scale=0.9))
+draw("O_BOSS_04", warned(glutton, 0.92))
+draw("O_BOSS_05", warned(sun_mask, 0.92))
 
 FIREBALL = path("M-12-14Q6-16 24-11L17-5L27 0L17 5L24 11Q6 16-12 14A14 14 0 0 1-12-14Z", DANGER, **INKED)
 SHOTS = {
@@ -131,7 +135,7 @@ def shot(body, phase):
 
 
 for kind, body in SHOTS.items():
-    draw(kind, partial(shot, body))
+    draw(kind, warned(partial(shot, body), 0.78))
 
 
 # Villains never harm the player, so they wear no red.

@@ -57,14 +57,14 @@ FAMILIES = {
 
 # Heading in degrees clockwise, scale.
 WAVES = {
-    "O_WAVE": (0, 1),
-    "O_ANTIWAVE": (0, 1),
-    "S_WAVE_ARRIBA_01": (-40, 1),
-    "S_WAVE_ABAJO_01": (40, 1),
-    "O_MINI_WAVE": (0, 0.7),
-    "O_MINI_ANTIWAVE": (0, 0.7),
-    "S_MINI_WAVE_ARRIBA_01": (-55, 0.7),
-    "S_MINI_WAVE_ABAJO_01": (55, 0.7),
+    "O_WAVE": (0, 0.86),
+    "O_ANTIWAVE": (0, 0.86),
+    "S_WAVE_ARRIBA_01": (-40, 0.86),
+    "S_WAVE_ABAJO_01": (40, 0.86),
+    "O_MINI_WAVE": (0, 0.6),
+    "O_MINI_ANTIWAVE": (0, 0.6),
+    "S_MINI_WAVE_ARRIBA_01": (-55, 0.6),
+    "S_MINI_WAVE_ABAJO_01": (55, 0.6),
 }
 
 # The stretch of the whole charge that a stage covers, its gauge's colour, its mouth.
@@ -75,16 +75,20 @@ CHARGES = {
 }
 
 
+CHARGING_SCALE = 0.92
+
+
 def charging_bomb(start, end, colour, mouth, phase):
     """The gauge fills at one pace through all three stages, and is full when the bomb goes off."""
     charge = start + (end - start) * phase
     flash = charge >= 0.75 and round(12 * phase) % 2
     coat = NORMAL._replace(main=WHITE, shade=EMBER) if flash else NORMAL
-    return (
+    shapes = (
         cord(arc(33, 150, 390), cast.STEEL, 5, edge=2)
         + path(arc(33, 150, 160 + 240 * charge), **pen(colour, 5))
         + placed(cast.bomb(coat, phase, mouth), turn=10 * charge * swing(3 * phase))
     )
+    return placed(cast.standing_out(shapes, CHARGING_SCALE), scale=CHARGING_SCALE)
 
 
 def teleport_mark(phase):
@@ -144,14 +148,15 @@ def swiping(phase):
 for family, kinds in FAMILIES.items():
     for variant, kind in kinds.items():
         coat, mini, flipped = VARIANTS[variant]
-        draw(kind, partial(figure, family, coat, mini=mini, flipped=flipped))
+        draw(kind, partial(figure, family, coat, mini=mini, flipped=flipped, edged=True))
 
 for name, (heading, scale) in WAVES.items():
     pose = partial(placed, turn=heading, scale=scale)
-    draw(name, pose(cast.wave_body(cast.UNTINTED._replace(edge=3 / scale))), trim=pose(cast.WAVE_EYE))
+    body = cast.standing_out(cast.wave_body(cast.UNTINTED._replace(edge=3 / scale)), scale)
+    draw(name, pose(body), trim=pose(cast.WAVE_EYE))
 
 for name, look in {"S_EYES_NORMAL_01": 0, "S_EYES_ARRIBA_01": -1, "S_EYES_ABAJO_01": 1}.items():
-    draw(name, partial(cast.eyes, NORMAL, look=look))
+    draw(name, partial(figure, partial(cast.eyes, look=look), NORMAL, edged=True))
 
 for kind, stage in CHARGES.items():
     draw(kind, partial(charging_bomb, *stage))

@@ -3,13 +3,45 @@
 from functools import partial
 
 from palette import DANGER, EMBER, INK, LIGHT, PAPER, SHADE, WHITE
-from studio import draw
-from svg import circle, ellipse, group, line, path, pen, placed, polygon, rect, star, swing
+from studio import catalogue, draw
+from svg import circle, ellipse, group, line, path, pen, placed, polygon, rect, silhouette, star, swing
 
 BLOOD = "#b81c42"  # The shadow side of DANGER.
 WINE = "#5c1433"
 IRON = "#4a4266"
 INKED = pen(INK, 3)
+
+# The sign of all that kills, on every backdrop and under every theme: a band of dark and light teeth
+# around the whole figure. It lies in what is never tinted, and nothing that helps wears it.
+RIM = 4.5
+TOOTH = 5  # Ten to a tooth and a gap, so that teeth join where a 60-pixel picture repeats.
+TOOTHED = {"stroke_dasharray": f"{TOOTH} {TOOTH}", "stroke_linecap": "butt"}
+
+
+def warning(shapes, edge=None):
+    """The shapes inside their band of teeth, which follows `edge` where that is not their own outline."""
+    edge = edge or shapes
+    return (
+        silhouette(edge, INK, RIM + 1.5)
+        + silhouette(edge, WHITE, RIM)
+        + silhouette(edge, INK, RIM, **TOOTHED)
+        + shapes
+    )
+
+
+def shrunk(shapes, fit=1, foot=0):
+    """Shrunk towards the point (0, foot), to leave the band room inside the picture."""
+    return placed(shapes, y=foot * (1 - fit), scale=fit)
+
+
+def warned(picture, fit=1, foot=0):
+    """A picture, or an animation, inside its band of teeth."""
+    return lambda phase: warning(shrunk(picture(phase) if callable(picture) else picture, fit, foot))
+
+
+def teeth(outline):
+    """The band of teeth along the edge of a picture that repeats, where a grown outline would be cut."""
+    return path(outline, stroke=WHITE, stroke_width=RIM, stroke_dashoffset=-TOOTH / 2, **TOOTHED)
 
 
 def ring(shape, times, turn=0):
@@ -99,16 +131,16 @@ def crystal():
 
 
 def bramble():
+    """Hooks on a stem. A hedge repeats along its row, so the stem wears its teeth as a fence's rail does."""
     hook = path("M-8.5 10Q-4-2-8-13Q9-10 8.5 10Z", DANGER, **INKED) + path("M-3-8Q5-4 4 4Q1-3-3-8Z", EMBER)
     thicket = path("M-30-7" + "l10 4l10-4" * 3 + "V7H-30Z", BLOOD)
     hooks = "".join(placed(hook, x=x, y=-0.5) for x in (-20, 0, 20))
-    stem = rect(-30, 5, 60, 4, DANGER) + rect(-30, 12, 60, 3, INK)
-    return rect(-30, 7, 60, 8, LIGHT), thicket + hooks + stem
+    stem = rect(-30, 0.5, 60, 10, INK) + teeth("M-30 5.5H30")
+    return rect(-30, 7, 60, 8, LIGHT), warning(thicket + hooks) + stem
 
 
 THORNS = {
     "O_ENEMIGO_01": (THORN, {}),
-    "O_ENEMIGO_02": (bramble(), {}),
     "O_ENEMIGO_03": ([crystal()], {}),
     "O_ENEMIGO_04": (THORN, {"flip_y": True}),
     "O_ENEMIGO_11": ([crystal()], {"flip_y": True}),
@@ -117,8 +149,15 @@ THORNS = {
     "O_ENEMIGO_14": (SHORT_THORN, {"flip_y": True}),
     "O_ENEMIGO_15": (TALL_THORN, {}),
 }
+# How much each thorn shrinks towards its foot, by its height: it stands on the edge of its picture.
+FITS = {30: 0.8, 60: 0.86, 120: 0.9}
 for kind, (layers, facing) in THORNS.items():
-    draw(kind, *(placed(layer, **facing) for layer in layers))
+    height = catalogue[kind].height
+    fit = {"fit": FITS[height], "foot": height / 2}
+    *root, blade = layers
+    roots = (placed(shrunk(layer, **fit), **facing) for layer in root)
+    draw(kind, *roots, placed(warned(blade, **fit)(0), **facing))
+draw("O_ENEMIGO_02", *bramble())
 
 
 # Urchins and fences
@@ -134,9 +173,14 @@ def big_urchin(phase):
     return claws(12, 54, 72, LIGHT, -30 * phase) + iris
 
 
+SPIKES = ring(path("M-13-54L0-73L13-54Z", DANGER, **INKED), 8)
+
+
 def big_urchin_shell():
     band = circle(0, 0, 46, **pen(INK, 23)) + circle(0, 0, 46, **pen(DANGER, 17))
-    return ring(path("M-13-54L0-73L13-54Z", DANGER, **INKED), 8) + band + studs(46, 12, 3) + eye(17)
+    # Only the band's outer edge gets teeth: its inner edge lies on the iris, which the theme colours.
+    edge = SPIKES + circle(0, 0, 46 + RIM / 2, **pen(INK, 23 - RIM))
+    return warning(SPIKES + band + studs(46, 12, 3) + eye(17), edge)
 
 
 def studs(distance, times, radius, turn=0):
@@ -152,9 +196,8 @@ def fence(phase):
         outline = "M-30 0" + "".join(f"L{x} {y:.0f}" for x, y in zip(xs, heights)) + "H30"
         return path(outline, stroke=colour, stroke_width=width, stroke_linejoin="round")
 
-    barbs = "".join(path(f"M{x - 6}-21l6-7l6 7Z", EMBER, **INKED) for x in (-15, 15))
-    rail = barbs + rect(-30, -23, 60, 9, INK) + rect(-30, -20.5, 60, 4, DANGER)
-    charge = rect(-30, -15, 60, 30, WINE, opacity=0.85) + bolt(0.5, DANGER, 3) + bolt(0, EMBER, 5)
+    rail = rect(-30, -27, 60, 11, INK) + teeth("M-30 -23.25H30")
+    charge = rect(-30, -16, 60, 32, WINE, opacity=0.85) + bolt(0.5, DANGER, 3) + bolt(0, EMBER, 5)
     return charge + bolt(0, PAPER, 2) + ring(rail, 2)
 
 
@@ -168,23 +211,24 @@ def rotor(phase, y):
     return ellipse(0, y, 16 + 10 * swing(2 * phase), 2.5, PAPER, **pen(INK, 2))
 
 
-def drone(phase):
-    """It wears a target, because a shot brings it down."""
+def drone():
+    """It wears a target, because a shot brings it down. Themes tint it, so only its rotor turns in its
+    picture, and the rest lies in the trim."""
     target = circle(0, 2, 11, PAPER, **pen(INK, 2)) + circle(0, 2, 6.5, DANGER) + circle(0, 2, 2.5, INK)
     fins = mirrored(path("M17-6L28 4L26 18L17 12ZM6 18L13 28L15 18Z", EMBER, **INKED))
-    return line([(0, -24), (0, -16)], INK, 5) + rotor(phase, -25) + fins + casing() + target
+    return line([(0, -24), (0, -16)], INK, 5) + fins + casing() + target
 
 
 def casing(fill=DANGER, rx=9):
     return rect(-19, -18, 38, 37, fill, rx=rx, **INKED) + line([(-11, -13), (-3, -13)], PAPER, 2, opacity=0.6)
 
 
-draw("O_ENEMIGO_05", urchin)
+draw("O_ENEMIGO_05", warned(urchin, 0.88))
 draw("O_ENEMIGO_06", fence)
 draw("O_ENEMIGO_07", lambda phase: placed(fence(phase), turn=90))
-draw("O_ENEMIGO_08", mine)
-draw("O_ENEMIGO_09", drone)
-draw("O_ENEMIGO_10", big_urchin, big_urchin_shell())
+draw("O_ENEMIGO_08", warned(mine, 0.86))
+draw("O_ENEMIGO_09", lambda phase: shrunk(rotor(phase, -25), 0.84), warned(drone(), 0.84)(0))
+draw("O_ENEMIGO_10", lambda phase: shrunk(big_urchin(phase), 0.92), shrunk(big_urchin_shell(), 0.92))
 
 
 # Creatures
@@ -291,16 +335,16 @@ def caltrop(phase):
 CONTRAPTIONS = [saw, cog, press, trap, coil, stove, mill, drill, siren, caltrop]
 
 for number, (parts, contraption) in enumerate(zip(CREATURES, CONTRAPTIONS), 1):
-    draw(f"O_ENE_{number:02}", partial(creature, *parts))
-    draw(f"O_CON_{number:02}", contraption)
+    draw(f"O_ENE_{number:02}", warned(partial(creature, *parts), 0.84))
+    draw(f"O_CON_{number:02}", warned(contraption, 0.84))
 
 
 # Fields: zigzags kill the waves and stars kill the star.
 
 
 def field(motif):
-    frame = rect(-26, -26, 52, 52, stroke=DANGER, stroke_width=3)
-    return rect(-30, -30, 60, 60, INK) + rect(-27, -27, 54, 54, WINE) + motif + frame
+    border = teeth("M-27.5 -27.5h55v55h-55Z")
+    return rect(-30, -30, 60, 60, INK) + rect(-25, -25, 50, 50, WINE) + motif + border
 
 
 def zigzag(y, colour, teeth=2, height=6):

@@ -88,7 +88,7 @@ def form_portal(kind, family, plate, mini, anti):
     badge = round_badge(coat.main, plate, 33 if mini else 46)
     if mini:
         badge += mirrored(polygon([(47, -12), (47, 12), (29, 0)], WHITE, **OUTLINE))
-    badge += figure(family, coat, mini=mini, flipped=anti)
+    badge += figure(family, coat, mini=mini, flipped=anti, edged=True)
 
     def flow(phase):
         return placed(stream(placed(arrow, flip_y=True), phase), flip_y=anti)
@@ -168,6 +168,7 @@ def arch(colour, inlay):
 
 
 def chequers():
+    """On mint, for dark and light in turn is the sign of what kills."""
     post = "".join(rect(56 + 12 * (i % 2), -80 + 12 * i, 12, 12, INK) for i in range(20))
     bow = "".join(
         placed(path(arc(74 - 12 * (i % 2), 180 + 10 * i, 190 + 10 * i), stroke=INK, stroke_width=12), y=-80)
@@ -226,8 +227,8 @@ for kind, colour in THEMES.items():
 
 # These three take the player away, give the player a twin, and cheer.
 ABSENCE = circle(0, 0, 25, stroke_dasharray="6 9.7", **pen(PAPER, 3)) + cast.face(cast.BLACK, 0, -2)
-TWINS = placed(figure(cast.ball, NORMAL, mini=True), x=-13, y=12) + placed(
-    figure(cast.ball, ANTI, mini=True, flipped=True), x=13, y=-12
+TWINS = placed(figure(cast.ball, NORMAL, mini=True, edged=True), x=-13, y=12) + placed(
+    figure(cast.ball, ANTI, mini=True, flipped=True, edged=True), x=13, y=-12
 )
 NOTES = path("M-8 16V-18L18 -24V10M-8 -11L18 -17", **pen(GOLD, 5)) + circle(-14, 16, 8.5, GOLD) + circle(
     12, 10, 8.5, GOLD
@@ -236,4 +237,4 @@ for kind, sign in {"C_INICIO_BREMO": ABSENCE, "O_VACIO_A": TWINS, "O_VACIO_B": N
     portal(kind, VIOLET, partial(motes, WHITE), round_badge(VIOLET, NIGHT) + sign)
 
 draw("O_VACIO_C", final_gate, trim=arch(GOLD, jewels()) + crest(WHITE))
-draw("O_VACIO_D", finish_arch, trim=arch(WHITE, chequers()) + crest(GOLD))
+draw("O_VACIO_D", finish_arch, trim=arch(MINT, chequers()) + crest(GOLD))
