@@ -237,8 +237,9 @@ void Painter::draw_practice_keys() {
   const double tilt = std::abs(std::remainder(snapshot_.view_angle.to, 360));
   const double alpha = std::clamp(1 - tilt / tilt_that_hides_keys, 0.0, 1.0);
   if (alpha == 0) return;
-  const Box place{corner_gap, view_size.height - corner_gap - 74, corner_gap + 420,
-                  view_size.height - corner_gap};
+  // Centred under the floor line: the lower corners hold the eyes' buttons, which it must not hide.
+  const Box place{(view_size.width - 420) / 2, view_size.height - corner_gap - 74,
+                  (view_size.width + 420) / 2, view_size.height - corner_gap};
   draw_panel(place, alpha);
   lettering_.write("Practice", {place.left, place.top + 6, place.right, place.top + 36}, 26,
                    {.alpha = alpha});

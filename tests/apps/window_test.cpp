@@ -160,8 +160,8 @@ TEST_F(InAWindow, ASaveOrLoadThatFailsIsToldInTheWindowAndPlayGoesOn) {
 TEST_F(InAWindow, APracticeRoomShowsWhatItsKeysDoAndTheyDoIt) {
   const std::string practice =
       scratch_.write("practice.tmj", map_with(point("O_REINICIO_PRACTICA", -230, 30)));
-  // Down in the corner of the view, which is dark in the fixture.
-  const auto shows_keys = [this] { return lettered_share({12, 634, 432, 708}) > 0.02; };
+  // Low in the middle of the view, which is dark in the fixture.
+  const auto shows_keys = [this] { return lettered_share({430, 634, 850, 708}) > 0.02; };
   const auto shown_a_while = [](const Json& frame) { return frame["frame"] > 30; };
   start({"--room", scratch_.write("level.tmj", map_with(""))});
   await("a level", shown_a_while);
