@@ -12,6 +12,9 @@ inline constexpr Colour ink = rgb(0x17, 0x12, 0x2b);
 inline constexpr Box whole_view = Box::around(view_centre, view_size);
 inline constexpr Box whole_texture{0, 0, 1, 1};
 
+/// What the stores have not drawn for this long they drop, and make again if it comes back.
+inline constexpr int frames_kept_unused = 3 * frames_per_second;
+
 /// How a texture is laid on.
 struct Paint {
   Colour tint = colour::white;

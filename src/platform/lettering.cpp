@@ -16,12 +16,11 @@ constexpr Colour paper = rgb(0xff, 0xf6, 0xe5);
 /// In pixels. Smaller letters show as no more than a smudge, so a text that would need them is not drawn.
 constexpr int smallest_letters = 2;
 
-/// Twice what the largest texture may cost, so that one text as large as any can come while others are
-/// kept. The texts of a shipped level and all the panels cost less than a hundredth of it.
+/// For all the texts kept. A text keeps no more pixels than the output has, so this holds some four that
+/// fill a screen of 4K and thirty that fill one of 720 lines, and twice the most that any texture may cost.
+/// A level, the menu and all the panels together keep less than a megabyte.
 constexpr std::size_t budget = std::size_t{128} << 20U;
 constexpr std::size_t bytes_per_pixel = 4;
-/// As long as a sprite.
-constexpr int frames_kept_unused = 3 * frames_per_second;
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
