@@ -34,7 +34,7 @@ constexpr Box board{460, 324, 820, 396};
 /// asks for a texture of some 60 megabytes: 3560 by 4306 pixels, of letters 34 high. Only their corners
 /// show, in the bottom right of the view, for the software renderer is slow to stretch a whole view.
 std::string many_signs(int signs) {
-  const Vec centre = view_centre + Vec{1200 + 3560 / 2, 260 + 4306 / 2};
+  const Vec centre = Vec{1200 + 3560 / 2, 620 + 4306 / 2};
   const std::string line = std::string(1, '\n').append(repeated("Signs ", 37));
   std::string objects;
   for (int sign = 0; sign < signs; ++sign) {
