@@ -82,7 +82,8 @@ void Canvas::begin() {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(&renderer_, &width, &height);
-  letterbox_ = Letterbox({static_cast<double>(width), static_cast<double>(height)});
+  output_ = {static_cast<double>(width), static_cast<double>(height)};
+  letterbox_ = Letterbox(output_);
   const Box frame = letterbox_.frame();
   centre_ = {std::floor(frame.centre().x), std::floor(frame.centre().y)};
 
@@ -102,6 +103,11 @@ void Canvas::turn(double degrees) {
 double Canvas::share_kept(Size pixels) const {
   return std::min({1.0, largest_side_ / pixels.width, largest_side_ / pixels.height,
                    std::sqrt(most_texture_pixels / (pixels.width * pixels.height))});
+}
+
+double Canvas::share_shown(Size pixels) const {
+  return std::min(share_kept(pixels),
+                  std::sqrt(output_.width * output_.height / (pixels.width * pixels.height)));
 }
 
 Texture Canvas::upload(SDL_Surface& surface) {

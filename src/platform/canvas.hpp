@@ -12,6 +12,9 @@ inline constexpr Colour ink = rgb(0x17, 0x12, 0x2b);
 inline constexpr Box whole_view = Box::around(view_centre, view_size);
 inline constexpr Box whole_texture{0, 0, 1, 1};
 
+/// What the stores have not drawn for this long they drop, and make again if it comes back.
+inline constexpr int frames_kept_unused = 3 * frames_per_second;
+
 /// How a texture is laid on.
 struct Paint {
   Colour tint = colour::white;
@@ -39,6 +42,9 @@ class Canvas {
   /// The share of each side that a texture of `pixels` keeps: 1 if the renderer can hold it and it costs
   /// no more than is sane, else less, and it is drawn larger by stretching.
   double share_kept(Size pixels) const;
+  /// The same, and no more pixels than the output has: all of a texture that is drawn larger than the
+  /// output never shows at once, so it may as well be stretched.
+  double share_shown(Size pixels) const;
   /// Shrinks the surface first if need be, so that the renderer never refuses it for its size.
   Texture upload(SDL_Surface& surface);
 
@@ -54,6 +60,7 @@ class Canvas {
 
   SDL_Renderer& renderer_;
   double largest_side_;  ///< Of a texture, in pixels.
+  Size output_;          ///< In pixels.
   Letterbox letterbox_{view_size};
   Vec centre_;  ///< Of the view, in whole output pixels.
   Turn turn_;

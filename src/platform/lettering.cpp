@@ -1,5 +1,7 @@
 #include "platform/lettering.hpp"
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -13,6 +15,12 @@ constexpr Colour paper = rgb(0xff, 0xf6, 0xe5);
 
 /// In pixels. Smaller letters show as no more than a smudge, so a text that would need them is not drawn.
 constexpr int smallest_letters = 2;
+
+/// For all the texts kept. A text keeps no more pixels than the output has, so this holds some four that
+/// fill a screen of 4K and thirty that fill one of 720 lines, and twice the most that any texture may cost.
+/// A level, the menu and all the panels together keep less than a megabyte.
+constexpr std::size_t budget = std::size_t{128} << 20U;
+constexpr std::size_t bytes_per_pixel = 4;
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -34,6 +42,13 @@ Size measure(TTF_Font* font, const std::vector<std::string>& lines) {
   return {static_cast<double>(widest), static_cast<double>(TTF_FontHeight(font) * std::ssize(lines))};
 }
 
+std::size_t bytes_of(SDL_Texture* texture) {
+  int width = 0;
+  int height = 0;
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * bytes_per_pixel;
+}
+
 }  // namespace
 
 Lettering::Library::Library() {
@@ -47,11 +62,55 @@ Lettering::Lettering(Canvas& canvas)
 void Lettering::write(std::string_view text, const Box& place, double largest, const Paint& paint) {
   if (text.empty() || !place.overlaps(canvas_.in_sight())) return;
   const Size space = place.size();
-  const auto [entry, is_new] =
-      written_.try_emplace({std::string(text), std::lround(space.width), std::lround(space.height)});
-  Text& written = entry->second;
-  if (is_new) written = set(std::string(text), space, largest);
+  Key key{std::string(text), std::lround(space.width), std::lround(space.height)};
+  auto entry = written_.find(key);
+  // A text that finds no room is drawn all the same, and laid again the next time.
+  std::optional<Text> unkept;
+  if (entry == written_.end()) {
+    Text made = set(std::get<0>(key), space, largest);
+    ++times_laid_;
+    made.bytes += std::get<0>(key).size();
+    if (make_room(made.bytes)) {
+      bytes_kept_ += made.bytes;
+      entry = written_.emplace(std::move(key), std::move(made)).first;
+    } else {
+      unkept = std::move(made);
+    }
+  }
+  Text& written = unkept ? *unkept : entry->second;
+  written.frames_unused = 0;
   if (written.texture) canvas_.draw(written.texture.get(), Box::around(place.centre(), written.size), paint);
+}
+
+void Lettering::tidy() {
+  for (auto entry = written_.begin(); entry != written_.end();) {
+    Text& text = entry->second;
+    const bool stale = ++text.frames_unused > frames_kept_unused;
+    if (stale) bytes_kept_ -= text.bytes;
+    entry = stale ? written_.erase(entry) : std::next(entry);
+  }
+}
+
+void Lettering::forget() {
+  written_.clear();
+  bytes_kept_ = 0;
+}
+
+std::size_t Lettering::texture_bytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [key, text] : written_) bytes += bytes_of(text.texture.get());
+  return bytes;
+}
+
+bool Lettering::make_room(std::size_t bytes) {
+  while (bytes_kept_ + bytes > budget) {
+    const auto stalest =
+        std::ranges::max_element(written_, {}, [](const auto& entry) { return entry.second.frames_unused; });
+    if (stalest == written_.end() || stalest->second.frames_unused == 0) return false;
+    bytes_kept_ -= stalest->second.bytes;
+    written_.erase(stalest);
+  }
+  return true;
 }
 
 Size Lettering::use_size(int pixels, const std::vector<std::string>& lines) {
@@ -73,7 +132,7 @@ Lettering::Text Lettering::set(const std::string& text, Size space, double large
     if (pixels < smallest_letters) return {};
     const Size block = use_size(pixels, lines);
     const double outline = 2 * outline_of(pixels);
-    const double share = canvas_.share_kept({block.width + outline, block.height + outline});
+    const double share = canvas_.share_shown({block.width + outline, block.height + outline});
     if (share >= 1) return lay(lines, pixels, block, static_cast<double>(wanted) / pixels);
     pixels = static_cast<int>(pixels * share);
   }
@@ -102,7 +161,9 @@ Lettering::Text Lettering::lay(const std::vector<std::string>& lines, int pixels
     }
   }
   const double units = stretch / canvas_.scale();
-  return {canvas_.upload(*sheet), {sheet->w * units, sheet->h * units}};
+  Texture texture = canvas_.upload(*sheet);
+  const std::size_t bytes = bytes_of(texture.get());
+  return {std::move(texture), {sheet->w * units, sheet->h * units}, bytes};
 }
 
 }  // namespace zorvel

@@ -116,6 +116,7 @@ void Painter::watch(const World& world) {
 
   particles_.advance();
   sprites_.tidy();
+  lettering_.tidy();
   if (cut) {
     backgrounds_.cut_to(snapshot_.background);
   } else {

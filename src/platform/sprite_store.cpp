@@ -7,7 +7,6 @@ namespace zorvel {
 namespace {
 
 constexpr std::string_view trim_layer = "trim";
-constexpr int frames_kept_unused = 3 * frames_per_second;
 constexpr int quarters = 4;
 constexpr int most_quarters = 3 * quarters;
 

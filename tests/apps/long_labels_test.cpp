@@ -30,6 +30,23 @@ std::string held(const std::string& kind, const Box& box, const std::string& lab
 constexpr double huge = 1e9;
 constexpr Box board{460, 324, 820, 396};
 
+/// Signs as large as a map, all in sight at once, whose labels are alike in nothing but their number. Each
+/// asks for a texture of some 60 megabytes: 3560 by 4306 pixels, of letters 34 high. Only their corners
+/// show, in the bottom right of the view, for the software renderer is slow to stretch a whole view.
+std::string many_signs(int signs) {
+  const Vec centre = Vec{1200 + 3560 / 2, 620 + 4306 / 2};
+  const std::string line = std::string(1, '\n').append(repeated("Signs ", 37));
+  std::string objects;
+  for (int sign = 0; sign < signs; ++sign) {
+    if (sign > 0) objects += ',';
+    objects += held("O_V_03", Box::around(centre, {huge, huge}), std::to_string(sign) + repeated(line, 99));
+  }
+  return objects;
+}
+
+/// Far more than the game ever needs, and far less than any of these maps could ask for.
+constexpr double most_megabytes = 600;
+
 TEST_F(InAWindow, ItDrawsWhateverTextOrStretchAMapHolds) {
   const struct {
     const char* map;
@@ -47,6 +64,7 @@ TEST_F(InAWindow, ItDrawsWhateverTextOrStretchAMapHolds) {
            held("O_BLOQUE_01", Box::around({640, 600}, {huge, 60})) + ',' +
            held("O_VACIO_30", Box::around({640, 100}, {huge, 100})) + ',' +
            point("O_CONTROL_ROTACION_CONTINUA", -5000, 0)},
+      {"many distinct huge signs in sight at once", many_signs(48)},
   };
   // The software renderer has no limit of its own; the others have one, which a map must never find.
   const struct {
@@ -61,6 +79,7 @@ TEST_F(InAWindow, ItDrawsWhateverTextOrStretchAMapHolds) {
     for (const auto& [renderer, choice] : renderers) {
       start(options, choice);
       EXPECT_EQ(game_->status(), 0) << map << " in " << renderer;
+      EXPECT_LT(game_->peak_megabytes(), most_megabytes) << map << " in " << renderer;
       EXPECT_EQ(log(), "") << map << " in " << renderer;
       EXPECT_EQ(read_file(file("trace")), read_file(file("replay"))) << map << " in " << renderer;
     }

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,8 +59,10 @@ class Process {
   }
 
   bool has_ended() {
-    if (int status = 0; !status_ && waitpid(id_, &status, WNOHANG) == id_) {
+    rusage usage{};
+    if (int status = 0; !status_ && wait4(id_, &status, WNOHANG, &usage) == id_) {
       status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      peak_megabytes_ = static_cast<double>(usage.ru_maxrss) / 1024;
     }
     return status_.has_value();
   }
@@ -72,10 +75,13 @@ class Process {
     kill(id_, SIGTERM);
     return status();
   }
+  /// The most memory that it ever held at once. Known once it has ended.
+  double peak_megabytes() const { return peak_megabytes_; }
 
  private:
   pid_t id_;
   std::optional<int> status_;
+  double peak_megabytes_ = 0;
 };
 
 class InAWindow : public testing::Test {

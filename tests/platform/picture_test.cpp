@@ -189,6 +189,92 @@ TEST(SpriteStore, MakesEachTextureNearTheSizeThatItIsDrawnAt) {
   }
 }
 
+/// Lines of `columns` characters that name the text, so that no two texts are alike.
+std::string block_of_text(int number, int lines, int columns) {
+  std::string line = "sign " + std::to_string(number) + ' ';
+  while (std::ssize(line) < columns) line += line;
+  line.resize(static_cast<std::size_t>(columns));
+  std::string text;
+  for (int i = 0; i < lines; ++i) text += line + '\n';
+  return text;
+}
+
+/// Far larger than the view, in room units as the signs of a map give them.
+constexpr Box huge_space = Box::around(view_centre, {1e6, 1e6});
+constexpr double sign_letters = 34;
+
+/// What the offscreen canvas of 640 by 360 can show, in bytes.
+constexpr std::size_t output_bytes = std::size_t{640} * 360 * 4;
+
+TEST(Lettering, ATextLargerThanTheViewKeepsNoMorePixelsThanTheOutputHasAndStillShows) {
+  const Offscreen screen(640, 360);
+  Canvas canvas(*screen.renderer);
+  Lettering lettering(canvas);
+  canvas.begin();
+  const std::vector<Uint32> bare = screen.pixels();
+  // Some 2.6 megabytes, laid as large as its letters ask.
+  lettering.write(block_of_text(0, 60, 60), huge_space, sign_letters);
+  EXPECT_LE(lettering.texture_bytes(), output_bytes);
+  EXPECT_GT(lettering.texture_bytes(), output_bytes / 2) << "it is stretched no more than it must";
+  EXPECT_TRUE(screen.pixels() != bare);
+}
+
+TEST(Lettering, HoweverManyHugeTextsAreInSightWhatItKeepsStaysInItsBudgetAndAllAreDrawn) {
+  const Offscreen screen(640, 360);
+  Canvas canvas(*screen.renderer);
+  Lettering lettering(canvas);
+  constexpr int texts = 300;
+  // Each of some 2.6 megabytes as large as its letters ask, and stretched from a third of that: several
+  // hundred megabytes in all. So the budget holds fewer than half of them.
+  for (int frame = 0; frame < 2; ++frame) {
+    for (int text = 0; text < texts; ++text) {
+      canvas.begin();
+      const std::vector<Uint32> bare = screen.pixels();
+      lettering.write(block_of_text(text, 60, 60), huge_space, sign_letters);
+      ASSERT_TRUE(screen.pixels() != bare) << "text " << text << " in frame " << frame;
+    }
+    EXPECT_LE(lettering.texture_bytes(), std::size_t{128} << 20U) << "in frame " << frame;
+    lettering.tidy();
+  }
+  EXPECT_GT(lettering.texture_bytes(), std::size_t{100} << 20U) << "it keeps what fits";
+}
+
+TEST(Lettering, LaysEachTextOnceWhileItIsDrawnAndAgainOnlyAfterThreeSecondsAway) {
+  const Offscreen screen(640, 360);
+  Canvas canvas(*screen.renderer);
+  Lettering lettering(canvas);
+  const struct {
+    std::string text;
+    Box place;
+    double largest;
+  } panels[] = {
+      {"Practice", {12, 634, 432, 664}, 26},
+      {"Delete or Backspace: start the game again    Ctrl: quit", {26, 666, 418, 700}, 17},
+      {"BYE :v", Box::around(view_centre - Vec{0, 44}, {680, 110}), 46},
+      {"OK", {600, 410, 680, 440}, 34},
+  };
+  const auto play = [&](int frames, std::size_t shown) {
+    for (int frame = 0; frame < frames; ++frame) {
+      canvas.begin();
+      for (std::size_t panel = 0; panel < shown; ++panel) {
+        lettering.write(panels[panel].text, panels[panel].place, panels[panel].largest);
+      }
+      lettering.tidy();
+    }
+  };
+  play(4 * frames_per_second, std::size(panels));
+  EXPECT_EQ(lettering.times_laid(), std::ssize(panels));
+  const std::size_t all_kept = lettering.texture_bytes();
+
+  play(3 * frames_per_second, 1);
+  EXPECT_EQ(lettering.times_laid(), std::ssize(panels)) << "for three seconds the others stay";
+  play(1, 1);
+  EXPECT_LT(lettering.texture_bytes(), all_kept) << "after three seconds they are dropped";
+  play(frames_per_second, std::size(panels));
+  EXPECT_EQ(lettering.times_laid(), 2 * std::ssize(panels) - 1);
+  EXPECT_EQ(lettering.texture_bytes(), all_kept);
+}
+
 TEST(Painter, MarkersNeverShowAndTheEyesButtonsOnlyWithTheEyes) {
   const Offscreen screen(320, 180);
   Scene scene;
