@@ -44,8 +44,13 @@ std::string many_signs(int signs) {
   return objects;
 }
 
-/// Far more than the game ever needs, and far less than any of these maps could ask for.
+/// Far more than the game ever needs, and far less than any of these maps could ask for. The address
+/// sanitizer pads every block and holds freed memory back for a while, which more than doubles the peak.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double most_megabytes = 1500;
+#else
 constexpr double most_megabytes = 600;
+#endif
 
 TEST_F(InAWindow, ItDrawsWhateverTextOrStretchAMapHolds) {
   const struct {
