@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 
 #include "files/bounds.hpp"
 #include "files/error.hpp"
@@ -53,6 +54,15 @@ void transfer_instance(Stream& stream, AnyInstance& it) {
               it.placement);
 }
 
+/// What a slot may hold of a signed number, beyond the few fields that have bounds of their own.
+template <typename Number>
+constexpr Number largest_of() {
+  return static_cast<Number>(std::is_integral_v<Number> ? largest_number : largest_measure);
+}
+
+/// Play carries a number past what a slot may hold only from a slot at its edge, over one more death or
+/// one more frame of falling. The game writes the nearest number that it reads, so that its own save
+/// always loads again.
 struct Writer {
   template <typename... Values>
   void line(std::string_view key, const Values&... values) {
@@ -70,7 +80,11 @@ struct Writer {
   }
   template <typename Value>
   void put(const Value& value) {
-    append(text, " ", value);
+    if constexpr (std::is_signed_v<Value>) {
+      append(text, " ", std::clamp(value, -largest_of<Value>(), largest_of<Value>()));
+    } else {
+      append(text, " ", value);
+    }
   }
 
   std::string text;
@@ -122,10 +136,10 @@ class Reader {
   template <typename Number>
   void get(Number& number) {
     number = take("impossible number ", [](std::string_view word) {
-      constexpr double largest = std::is_integral_v<Number> ? largest_number : largest_measure;
       const std::optional<Number> value = parse_number<Number>(word);
       const bool too_large =
-          value && std::is_signed_v<Number> && std::abs(static_cast<double>(*value)) > largest;
+          value && std::is_signed_v<Number> &&
+          std::abs(static_cast<double>(*value)) > static_cast<double>(largest_of<Number>());
       return too_large ? std::nullopt : value;
     });
   }
@@ -161,6 +175,14 @@ void require(bool possible, const char* field) {
 }
 
 bool is_rate(double value) { return std::abs(value) <= largest_rate; }
+
+/// As the Writer does for other numbers.
+Instance within_rates(Instance it) {
+  for (double* rate : {&it.speed.x, &it.speed.y, &it.gravity, &it.scale.x, &it.scale.y, &it.image_speed}) {
+    *rate = std::clamp(*rate, -largest_rate, largest_rate);
+  }
+  return it;
+}
 
 void read_instance(Reader& reader, State& state, const Room& room) {
   const std::uint32_t last_id = state.instances.empty() ? 0 : state.instances.back().id;
@@ -215,7 +237,10 @@ std::string encode_slot(const State& state, const Rooms& rooms) {
   Writer writer;
   append(writer.text, signature, version, "\n", room_line(rooms[state.room]), "\n");
   transfer_globals(writer, state);
-  for (const Instance& instance : state.instances) transfer_instance(writer, instance);
+  for (const Instance& instance : state.instances) {
+    const Instance written = within_rates(instance);
+    transfer_instance(writer, written);
+  }
   return with_checksum(std::move(writer.text));
 }
 

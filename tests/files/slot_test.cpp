@@ -117,8 +117,9 @@ TEST(SlotFormat, RefusesWhatCannotBePlayedDespiteARightChecksum) {
 class SlotInPlay : public testing::Test {
  protected:
   /// Plays on from `state`, or from the start of the first level, through a death and its restart.
-  /// A save in any frame on the way would load again.
-  State play_on(const std::optional<State>& state = std::nullopt) {
+  /// A save in any frame on the way would load again: as it was, unless play has carried a number past
+  /// what a slot may hold, and then as the same save again.
+  State play_on(const std::optional<State>& state = std::nullopt, bool exact = true) {
     SaveSlot slot;
     Game game(rulebook(), shipped, slot, 0, find_room(shipped, "R_NIVEL_01"));
     if (state) game.world().restore(*state);
@@ -126,8 +127,14 @@ class SlotInPlay : public testing::Test {
     for (int frame = 0; frame < 300; ++frame) {
       game.run_frame({});
       const State& now = game.world().state();
-      const std::string refusal =
-          error_from([&] { EXPECT_EQ(decode_slot(encode_slot(now, shipped), shipped), now); });
+      const std::string refusal = error_from([&] {
+        const std::string written = encode_slot(now, shipped);
+        const State loaded = decode_slot(written, shipped);
+        if (exact) {
+          EXPECT_EQ(loaded, now);
+        }
+        EXPECT_EQ(encode_slot(loaded, shipped), written);
+      });
       if (refusal != "(accepted)") ADD_FAILURE() << "frame " << frame << ": " << refusal;
     }
     EXPECT_GT(game.world().globals().deaths, deaths);
@@ -159,6 +166,7 @@ TEST_F(SlotInPlay, ASlotIsRefusedOrPlaysOnToOneThatLoadsAgain) {
     std::size_t word;
     std::string value;
     const char* fault = nullptr;  ///< Null where the slot is to be accepted.
+    bool at_the_edge = false;     ///< Where play soon carries a number past what a slot may hold.
   };
   const std::string most_ids = std::to_string(std::numeric_limits<std::uint32_t>::max());
   const Case cases[] = {
@@ -168,6 +176,7 @@ TEST_F(SlotInPlay, ASlotIsRefusedOrPlaysOnToOneThatLoadsAgain) {
       {"next_id", 1, "0", "impossible next_id"},
       {"instance", 1, most_ids, "impossible id"},
       {"deaths", 1, "999999000"},
+      {"deaths", 1, "1000000000", nullptr, true},
       {"deaths", 1, "1000000001", "impossible number"},
       {"view_angle", 1, "-999999000"},
       {"instance", 3, "-1e18"},
@@ -181,14 +190,14 @@ TEST_F(SlotInPlay, ASlotIsRefusedOrPlaysOnToOneThatLoadsAgain) {
       {"instance", 8, "0", "impossible scale"},
       {"instance", 12, "1.0000001e9", "impossible image"},
   };
-  for (const auto& [key, word, value, fault] : cases) {
+  for (const auto& [key, word, value, fault, at_the_edge] : cases) {
     SCOPED_TRACE(key + ' ' + value);
     const std::string text = altered(key, word, value);
     if (fault) {
       EXPECT_THAT(refusal_of(text, shipped), HasSubstr(fault));
       continue;
     }
-    play_on(decode_slot(text, shipped));
+    play_on(decode_slot(text, shipped), !at_the_edge);
   }
 }
 
