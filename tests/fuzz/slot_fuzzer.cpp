@@ -22,4 +22,12 @@ void zorvel::read_fuzzed(std::string_view text) {
   require(std::ranges::adjacent_find(later.instances, std::ranges::greater_equal(), &Instance::id) ==
               later.instances.end() &&
           (later.instances.empty() || later.instances.back().id < later.next_id));
+  // And the game's own save of what play made of it loads again.
+  bool loads = true;
+  try {
+    decode_slot(encode_slot(later, rooms), rooms);
+  } catch (const Fault&) {
+    loads = false;
+  }
+  require(loads);
 }
