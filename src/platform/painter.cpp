@@ -232,13 +232,13 @@ void Painter::draw_panel(const Box& place, double alpha) {
   for (int coat = 0; coat < 2; ++coat) draw_sprite(panel, 0, place.centre(), scale, {.alpha = alpha});
 }
 
-/// Down on the left, where the level has passed the player by. A turned view brings the level in from
-/// another side, so the keys make way until it is upright again.
+/// Low in the middle, under the floor line: the lower corners hold the eyes' buttons, which the keys
+/// must not hide. A turned view brings the level in from another side, so the keys make way until it
+/// is upright again.
 void Painter::draw_practice_keys() {
   const double tilt = std::abs(std::remainder(snapshot_.view_angle.to, 360));
   const double alpha = std::clamp(1 - tilt / tilt_that_hides_keys, 0.0, 1.0);
   if (alpha == 0) return;
-  // Centred under the floor line: the lower corners hold the eyes' buttons, which it must not hide.
   const Box place{(view_size.width - 420) / 2, view_size.height - corner_gap - 74,
                   (view_size.width + 420) / 2, view_size.height - corner_gap};
   draw_panel(place, alpha);
