@@ -11,7 +11,7 @@ SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.hpp')
 # too, so that one call installs all that the target needs.
 PACKAGES = build
 test: PACKAGES = build test
-check: PACKAGES = build test check
+check: PACKAGES = build test art check
 
 .PHONY: run build test configure bench fuzz compare art format check clean
 
@@ -57,7 +57,7 @@ compare:
 	cmp build/debug/runs.cksum build/release/runs.cksum
 
 art:
-	tools/install-packages test
+	tools/install-packages art
 	python3 tools/art/make_art.py
 
 format:
