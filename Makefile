@@ -1,5 +1,5 @@
 # `make run` plays the game and `make test` tests it. Every target installs the packages it needs where it
-# may, and otherwise names them and goes on.
+# may, and otherwise names them and stops, unless all that is missing is what the tests in a window need.
 
 SHELL := bash
 .SHELLFLAGS := -o pipefail -c
