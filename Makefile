@@ -1,5 +1,5 @@
 # `make run` plays the game and `make test` tests it. Every target installs the packages it needs where it
-# may, and otherwise names them and goes on.
+# may, and otherwise names them and stops, unless all that is missing is what the tests in a window need.
 
 SHELL := bash
 .SHELLFLAGS := -o pipefail -c
@@ -11,7 +11,7 @@ SOURCES = $(shell find src tests tools -name '*.cpp' -o -name '*.hpp')
 # too, so that one call installs all that the target needs.
 PACKAGES = build
 test: PACKAGES = build test
-check: PACKAGES = build test check
+check: PACKAGES = build test art check
 
 .PHONY: run build test configure bench fuzz compare art format check clean
 
@@ -57,7 +57,7 @@ compare:
 	cmp build/debug/runs.cksum build/release/runs.cksum
 
 art:
-	tools/install-packages test
+	tools/install-packages art
 	python3 tools/art/make_art.py
 
 format:
