@@ -31,15 +31,14 @@ Settings with_changes(Settings settings, std::string_view text) {
 
 Settings load_settings(const std::filesystem::path& root,
                        const std::optional<std::filesystem::path>& config_folder) {
-  const Settings shipped = with_file({}, root / "assets/settings.json");
+  Settings shipped = with_file({}, root / "assets/settings.json");
   if (!config_folder) return shipped;
   // Whatever has the name, be it a link that leads nowhere, the user meant it: only nothing at all is
   // passed over.
   const std::filesystem::path own = *config_folder / "settings.json";
   std::error_code ignored;
-  return symlink_status(own, ignored).type() == std::filesystem::file_type::not_found
-             ? shipped
-             : with_file(shipped, own);
+  if (symlink_status(own, ignored).type() == std::filesystem::file_type::not_found) return shipped;
+  return with_file(shipped, own);
 }
 
 std::optional<std::string> address_fault(std::string_view address) {

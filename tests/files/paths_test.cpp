@@ -66,7 +66,8 @@ std::string folders_in_child(const std::vector<std::string>& variables, uid_t us
   close(pipe_ends[1]);
   std::string folders;
   char part[256];
-  for (ssize_t count = 0; (count = read(pipe_ends[0], part, sizeof part)) > 0;) folders.append(part, count);
+  for (ssize_t count = 0; (count = read(pipe_ends[0], part, sizeof part)) > 0;)
+    folders.append(part, static_cast<std::size_t>(count));
   close(pipe_ends[0]);
   int status = 0;
   waitpid(child, &status, 0);
