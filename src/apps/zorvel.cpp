@@ -1,6 +1,8 @@
 // zorvel: the game in a window.
 
 #include <fstream>
+#include <memory>
+#include <optional>
 
 #include "apps/options.hpp"
 #include "files/disk_slot.hpp"
@@ -19,9 +21,17 @@ void play(const Options& options, bool fullscreen, const std::string& trace_file
     plan.script = &setup.script;
     plan.last_frame = options.frames.value_or(default_frames);
   }
-  DiskSlot slot(options.saves ? std::filesystem::path(*options.saves) : user_data_folder(), setup.rooms);
-  plan.news = [&slot] { return slot.news(); };
-  Game game(rulebook(), setup.rooms, slot, options.seed.value_or(0), setup.first_room);
+  const std::optional<std::filesystem::path> saves =
+      options.saves ? std::filesystem::path(*options.saves) : user_data_folder();
+  std::unique_ptr<SaveSlot> slot = std::make_unique<SaveSlot>();
+  if (saves) {
+    auto on_disk = std::make_unique<DiskSlot>(*saves, setup.rooms);
+    plan.news = [&slot = *on_disk] { return slot.news(); };
+    slot = std::move(on_disk);
+  } else {
+    complain("no home folder is known, so a saved game lasts only until you quit");
+  }
+  Game game(rulebook(), setup.rooms, *slot, options.seed.value_or(0), setup.first_room);
 
   std::ofstream trace;
   if (!trace_file.empty()) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,10 @@ inline constexpr std::string_view room_list_file = "assets/rooms/rooms.json";
 /// The folder that holds assets/, whatever the working directory.
 const std::filesystem::path& data_root();
 
-/// Where this user's saved game and settings are kept. Neither need exist.
-std::filesystem::path user_data_folder();
-std::filesystem::path user_config_folder();
+/// Where this user's saved game and settings are kept. Neither need exist. Nothing where no home
+/// folder is known.
+std::optional<std::filesystem::path> user_data_folder();
+std::optional<std::filesystem::path> user_config_folder();
 
 /// The same for every path to one file, through links or not; for a path to no file, the path.
 std::string identity_of(const std::filesystem::path& file);

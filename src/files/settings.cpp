@@ -29,26 +29,44 @@ Settings with_changes(Settings settings, std::string_view text) {
   return settings;
 }
 
-Settings load_settings(const std::filesystem::path& root, const std::filesystem::path& config_folder) {
-  const Settings shipped = with_file({}, root / "assets/settings.json");
-  const std::filesystem::path own = config_folder / "settings.json";
+Settings load_settings(const std::filesystem::path& root,
+                       const std::optional<std::filesystem::path>& config_folder) {
+  Settings shipped = with_file({}, root / "assets/settings.json");
+  if (!config_folder) return shipped;
+  // Whatever has the name, be it a link that leads nowhere, the user meant it: only nothing at all is
+  // passed over.
+  const std::filesystem::path own = *config_folder / "settings.json";
   std::error_code ignored;
-  return exists(own, ignored) ? with_file(shipped, own) : shipped;
+  if (symlink_status(own, ignored).type() == std::filesystem::file_type::not_found) return shipped;
+  return with_file(shipped, own);
 }
 
-bool is_web_address(std::string_view address) {
+std::optional<std::string> address_fault(std::string_view address) {
+  if (address.size() > longest_address) {
+    std::string fault = "it is longer than ";
+    append(fault, longest_address, " bytes");
+    return fault;
+  }
+  for (std::size_t i = 0, length = 0; i < address.size(); i += length) {
+    const Character character = first_character(address.substr(i));
+    length = character.length;
+    if (length == 0) return "it is not valid UTF-8";
+    if (is_among(spaces, character.code)) return "it holds a space";
+    if (is_control(character.code) || is_among(formats, character.code)) {
+      return "it holds a control or format character";
+    }
+  }
+  const std::string not_web = "it is not an http or https address";
   constexpr std::string_view separator = "://";
   const std::size_t end = address.find(separator);
-  if (end == std::string_view::npos || address.size() > longest_address) return false;
+  if (end == std::string_view::npos) return not_web;
   std::string scheme(address.substr(0, end));
   for (char& letter : scheme) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   const std::string_view rest = address.substr(end + separator.size());
-  if (scheme != "http" && scheme != "https") return false;
-  if (rest.empty() || rest.starts_with('/')) return false;
-  for (std::size_t i = 0; i < rest.size(); ++i) {
-    if (rest[i] == ' ' || control_length(rest.substr(i)) > 0) return false;
-  }
-  return true;
+  if ((scheme != "http" && scheme != "https") || rest.empty() || rest.starts_with('/')) return not_web;
+  return std::nullopt;
 }
+
+bool is_web_address(std::string_view address) { return !address_fault(address); }
 
 }  // namespace zorvel

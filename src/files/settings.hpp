@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,9 +26,12 @@ Settings with_changes(Settings settings, std::string_view text);
 
 /// assets/settings.json, changed by the user's settings.json if there is one. Throws FileError.
 Settings load_settings(const std::filesystem::path& root = data_root(),
-                       const std::filesystem::path& config_folder = user_config_folder());
+                       const std::optional<std::filesystem::path>& config_folder = user_config_folder());
 
-/// Only an http or https address may be handed to the desktop: any other could start a program.
+/// Why an address may not be handed to the desktop, or nothing if it may. Only an http or https address
+/// may, for any other could start a program; and only one that shows all it holds, without spaces,
+/// controls or format characters, for the player must see where it leads.
+std::optional<std::string> address_fault(std::string_view address);
 bool is_web_address(std::string_view address);
 
 }  // namespace zorvel

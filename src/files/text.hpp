@@ -1,15 +1,17 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
-/// Numbers as text and back, exactly and whatever the locale.
+/// Numbers as text and back, exactly and whatever the locale; and the characters of UTF-8 text.
 namespace zorvel {
 
 /// Nothing unless the whole of `text` is a finite decimal number that fits the type.
@@ -46,18 +48,64 @@ inline std::string_view take_until(std::string_view& rest, std::string_view sepa
   return taken;
 }
 
+/// A character of UTF-8 text.
+struct Character {
+  char32_t code = 0;
+  std::size_t length = 0;  ///< 0 where the text starts with no valid UTF-8.
+};
+
+/// The character at the start of `text`. An overlong form, a surrogate or a code past U+10FFFF is no
+/// valid UTF-8: a reader that decodes it anyway would see a character that no check here saw.
+inline Character first_character(std::string_view text) {
+  const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  if (text.empty()) return {};
+  if (byte(0) < 0x80U) return {byte(0), 1};
+  // The lead byte's ones count the bytes; one alone starts no character.
+  const auto length = static_cast<std::size_t>(std::countl_one(byte(0)));
+  if (length < 2 || length > 4 || text.size() < length) return {};
+  char32_t code = byte(0) & (0x7FU >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0U) != 0x80U) return {};
+    code = code << 6U | (byte(i) & 0x3FU);
+  }
+  constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < least[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
+  return {code, length};
+}
+
+struct CodeRange {
+  char32_t first, last;
+};
+
+/// The space, line and paragraph separators of Unicode (categories Zs, Zl and Zp).
+inline constexpr CodeRange spaces[] = {
+    {0x0020, 0x0020}, {0x00A0, 0x00A0}, {0x1680, 0x1680}, {0x2000, 0x200A},
+    {0x2028, 0x2029}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000},
+};
+
+/// The format characters of Unicode (category Cf): unseen, they hide, join or turn round the text
+/// about them.
+inline constexpr CodeRange formats[] = {
+    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+    {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x202A, 0x202E},
+    {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+    {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+    {0xE0020, 0xE007F},
+};
+
+inline bool is_among(std::span<const CodeRange> ranges, char32_t code) {
+  return std::ranges::any_of(ranges,
+                             [code](CodeRange range) { return range.first <= code && code <= range.last; });
+}
+
+/// The C0 controls, DEL and the C1 controls.
+inline bool is_control(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+
 /// The length of the character at the start of `text` if a terminal, a log or a program may obey it or
-/// take it for the end of a line, else 0. Such are the C0 controls and DEL; the C1 controls, which UTF-8
-/// writes as 0xC2 and a byte from 0x80 to 0x9F; and the line and paragraph separators U+2028 and U+2029.
+/// take it for the end of a line, else 0. Such are the controls, and the line and paragraph separators.
 inline std::size_t control_length(std::string_view text) {
-  const auto byte = [text](std::size_t i) {
-    return i < text.size() ? static_cast<unsigned char>(text[i]) : 0U;
-  };
-  if (text.empty()) return 0;
-  if (byte(0) < ' ' || byte(0) == 0x7FU) return 1;
-  if (byte(0) == 0xC2U && (byte(1) & 0xE0U) == 0x80U) return 2;
-  if (byte(0) == 0xE2U && byte(1) == 0x80U && (byte(2) == 0xA8U || byte(2) == 0xA9U)) return 3;
-  return 0;
+  const auto [code, length] = first_character(text);
+  return is_control(code) || code == 0x2028 || code == 0x2029 ? length : 0;
 }
 
 }  // namespace zorvel

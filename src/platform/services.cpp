@@ -2,14 +2,16 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "files/error.hpp"
 #include "files/settings.hpp"
 
 namespace zorvel {
 
 void open_page(const std::string& address) {
-  if (!is_web_address(address)) {
-    complain("will not open " + quote(address) + ": it is not an http or https address");
+  if (const std::optional<std::string> fault = address_fault(address)) {
+    complain("will not open " + quote(address) + ": " + *fault);
     return;
   }
   // SDL passes it to the desktop's opener as one argument, so no shell ever reads it. Whether a

@@ -1,5 +1,8 @@
 #include "apps/window_test.hpp"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "files/rooms.hpp"
@@ -155,6 +158,23 @@ TEST_F(InAWindow, ASaveOrLoadThatFailsIsToldInTheWindowAndPlayGoesOn) {
     EXPECT_THAT(log(), testing::MatchesRegex("zorvel: [^\n]*" + std::string(line) + "[^\n]*\n")) << deed;
     EXPECT_EQ(game_->stop(), 0) << deed;
   }
+}
+
+TEST_F(InAWindow, WithoutAHomeFolderAGameIsSavedUntilItEnds) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can become a user without an entry in the password database";
+  uid_t stranger = 54321;
+  while (getpwuid(stranger) != nullptr) ++stranger;
+  const std::string user = std::to_string(stranger);
+  // The stranger reads the fixture and writes the trace.
+  permissions(scratch_.folder(), std::filesystem::perms::all);
+  permissions(scratch_.write("trace", ""), std::filesystem::perms::all);
+  start({"--room", scratch_.write("fixture.tmj", map_with(point("O_DECO_RARO_06", 900, 500))), "--input",
+         scratch_.write("run.txt", "2 a\n3\n5 s\n6\n"), "--frames", "10"},
+        {"HOME=", "XDG_DATA_HOME=", "XDG_CONFIG_HOME=", "setpriv", "--reuid=" + user, "--regid=" + user,
+         "--clear-groups"});
+  await("the load", has_event("load"));
+  EXPECT_EQ(game_->status(), 0);
+  EXPECT_THAT(log(), testing::MatchesRegex("zorvel: no home folder is known[^\n]*\n"));
 }
 
 TEST_F(InAWindow, APracticeRoomShowsWhatItsKeysDoAndTheyDoIt) {

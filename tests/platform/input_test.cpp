@@ -99,5 +99,22 @@ TEST(Pages, AnAddressThatIsNotTheWebsIsRefusedInOneLine) {
               testing::MatchesRegex("[^\n]*file:///etc/passwd[^\n]*\n"));
 }
 
+TEST(Pages, TheLineNamesWhyAnAddressIsRefused) {
+  const std::string long_address = "https://a.org/" + std::string(3000, 'b');
+  const std::pair<std::string, std::string> cases[] = {
+      {"https://example.invalid/a b", R"("https://example.invalid/a b": it holds a space)"},
+      {"https://a.org/\u202egpj.exe",
+       R"("https://a.org/???gpj.exe": it holds a control or format character)"},
+      {"https://a.org/\xff", R"("https://a.org/?": it is not valid UTF-8)"},
+      {long_address, '"' + long_address.substr(0, 80) + R"(...": it is longer than 2048 bytes)"},
+      {"ftp://a.org/", R"("ftp://a.org/": it is not an http or https address)"},
+  };
+  for (const auto& [address, line] : cases) {
+    testing::internal::CaptureStderr();
+    open_page(address);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "will not open " + line + "\n");
+  }
+}
+
 }  // namespace
 }  // namespace zorvel
