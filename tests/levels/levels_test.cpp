@@ -1,5 +1,6 @@
 // The shipped levels, checked like code.
 
+#include <functional>
 #include <set>
 
 #include "files/input_script.hpp"
@@ -71,6 +72,52 @@ Box picture_of(const Instance& instance) {
 
 Box picture_of(const Placement& placement) {
   return picture_of(placement.position, look_of(placement.kind).size, placement.scale);
+}
+
+/// Plays the room's recorded run, with `change` made to its input, and shows each frame to `look` until
+/// the room is left.
+void play_recorded_run(std::size_t room, const std::function<void(int, Input&)>& change,
+                       const std::function<void(const World&)>& look) {
+  const InputScript script = recorded_run_of(room);
+  SaveSlot slot;
+  Game game(rulebook(), rooms(), slot, 0, room);
+  for (int frame = 1; game.world().state().room == room && frame <= longest_attempt; ++frame) {
+    Input input = script.at(frame);
+    change(frame, input);
+    game.run_frame(input);
+    look(game.world());
+  }
+}
+
+/// Both keys that leave a level lead to the menu, and Backspace says goodbye on the way, once.
+TEST_P(Level, ItsKeysLeadToTheMenuAndBackspaceSaysGoodbyeOnce) {
+  constexpr int pressed = 20;
+  constexpr int let_go = 30;
+  const struct {
+    const char* name;
+    Button key;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"Backspace", Button::backspace, {"BYE :v"}},
+      {"Escape", Button::escape, {}},
+  };
+  for (const auto& [name, key, expected] : cases) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> messages;
+    std::string_view last_room;
+    play_recorded_run(
+        room_of("R_NIVEL", GetParam()),
+        [key](int frame, Input& input) { input.set(key, pressed <= frame && frame < let_go); },
+        [&](const World& world) {
+          last_room = world.room().name;
+          for (const Event& event : world.events()) {
+            if (const auto* message = std::get_if<event::Message>(&event))
+              messages.emplace_back(message->text);
+          }
+        });
+    EXPECT_EQ(messages, expected);
+    EXPECT_EQ(last_room, R_MENU_PRINCIPAL);
+  }
 }
 
 /// The finish as the player sees it: once the logo is wholly in sight, it hides neither the arch nor a prop.
