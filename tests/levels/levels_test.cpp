@@ -74,6 +74,15 @@ Box picture_of(const Placement& placement) {
   return picture_of(placement.position, look_of(placement.kind).size, placement.scale);
 }
 
+constexpr Box whole_view{0, 0, view_size.width, view_size.height};
+
+/// Whether one picture covers part of another where the player can see it.
+bool covers_in_sight(const Box& one, const Box& other) {
+  const Box common{std::max(one.left, other.left), std::max(one.top, other.top),
+                   std::min(one.right, other.right), std::min(one.bottom, other.bottom)};
+  return common.overlaps(whole_view);
+}
+
 /// Plays the room's recorded run, with `change` made to its input, and shows each frame to `look` until
 /// the room is left.
 void play_recorded_run(std::size_t room, const std::function<void(int, Input&)>& change,
@@ -88,6 +97,8 @@ void play_recorded_run(std::size_t room, const std::function<void(int, Input&)>&
     look(game.world());
   }
 }
+
+void as_recorded(int, Input&) {}
 
 /// Both keys that leave a level lead to the menu, and Backspace says goodbye on the way, once.
 TEST_P(Level, ItsKeysLeadToTheMenuAndBackspaceSaysGoodbyeOnce) {
@@ -120,31 +131,23 @@ TEST_P(Level, ItsKeysLeadToTheMenuAndBackspaceSaysGoodbyeOnce) {
   }
 }
 
-/// The finish as the player sees it: once the logo is wholly in sight, it hides neither the arch nor a prop.
-TEST_P(Level, ItsLogoComesInClearOfTheArchAndTheProps) {
-  const std::size_t room = room_of("R_NIVEL", GetParam());
-  if (std::ranges::none_of(rooms()[room].placements,
-                           [](const Placement& each) { return each.kind == object289; })) {
-    GTEST_SKIP() << "it ends with its boss";
-  }
-  const InputScript script = recorded_run_of(room);
-  SaveSlot slot;
-  Game game(rulebook(), rooms(), slot, 0, room);
+class LevelWithALogo : public testing::TestWithParam<int> {};
+
+/// The finish as the player sees it: while the logo is in sight, it hides neither the arch nor a prop.
+TEST_P(LevelWithALogo, ItsLogoComesInClearOfTheArchAndTheProps) {
   int frames_in_sight = 0;
   std::set<Kind> hidden;
-  for (int frame = 1; game.world().state().room == room && frame <= longest_attempt; ++frame) {
-    game.run_frame(script.at(frame));
-    const std::vector<Instance>& instances = game.world().state().instances;
+  play_recorded_run(room_of("R_NIVEL", GetParam()), as_recorded, [&](const World& world) {
+    const std::vector<Instance>& instances = world.state().instances;
     const auto logo = std::ranges::find(instances, object289, &Instance::kind);
-    if (logo == instances.end()) continue;
+    if (logo == instances.end()) return;
     const Box place = picture_of(*logo);
-    if (place.left < 0 || place.right > view_size.width) continue;
-    ++frames_in_sight;
+    frames_in_sight += place.left >= 0 && place.right <= view_size.width;
     for (const Instance& other : instances) {
       const bool behind = (decorations | O_VACIO_D).contains(other.kind);
-      if (behind && picture_of(other).overlaps(place)) hidden.insert(other.kind);
+      if (behind && covers_in_sight(place, picture_of(other))) hidden.insert(other.kind);
     }
-  }
+  });
   EXPECT_GT(frames_in_sight, 10);
   EXPECT_THAT(hidden, IsEmpty());
 }
@@ -181,6 +184,9 @@ TEST_P(Level, OpensWithABannerThatNamesItAsTheMenuDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::Range(1, level_count + 1),
+                         testing::PrintToStringParamName());
+// The last level ends at a gate that its boss guards.
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelWithALogo, testing::Range(1, level_count),
                          testing::PrintToStringParamName());
 
 TEST(Levels, BetweenThemUseEveryFormSpeedThemePadAndOrb) {
