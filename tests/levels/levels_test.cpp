@@ -131,6 +131,29 @@ TEST_P(Level, ItsKeysLeadToTheMenuAndBackspaceSaysGoodbyeOnce) {
   }
 }
 
+/// A sign is there to be read: what holds its place in the view, as a boss and its shield do, never
+/// stands in front of it. The player does, and what scrolls by comes and goes.
+TEST_P(Level, NothingThatHoldsItsPlaceHidesASign) {
+  std::set<std::string> hidden;
+  play_recorded_run(room_of("R_NIVEL", GetParam()), as_recorded, [&](const World& world) {
+    const std::vector<Instance>& instances = world.state().instances;
+    for (const Instance& sign : instances) {
+      const Placement* placement = world.placement_of(sign);
+      if (placement == nullptr || placement->label.empty()) continue;
+      for (const Instance& other : instances) {
+        const Depth depth = look_of(other.sprite).depth;
+        const bool holds_its_place =
+            &other != &sign && other.speed.x == 0 && !player_forms.contains(other.kind);
+        if (holds_its_place && Depth::sign < depth && depth < Depth::hidden &&
+            covers_in_sight(picture_of(other), picture_of(sign))) {
+          hidden.insert(placement->label + " by " + std::string(name_of(other.kind)));
+        }
+      }
+    }
+  });
+  EXPECT_THAT(hidden, IsEmpty());
+}
+
 class LevelWithALogo : public testing::TestWithParam<int> {};
 
 /// The finish as the player sees it: while the logo is in sight, it hides neither the arch nor a prop.
@@ -179,8 +202,9 @@ TEST_P(Level, OpensWithABannerThatNamesItAsTheMenuDoes) {
   const Room& menu = rooms().at(find_room(rooms(), R_MENU_PRINCIPAL).value());
   const std::string button = label_of(menu, [&](const Placement& each) { return each.room == name; });
   EXPECT_THAT(button, testing::StartsWith(std::to_string(GetParam()) + "  "));
-  EXPECT_EQ(label_of(rooms().at(find_room(rooms(), name).value()), [](const Placement&) { return true; }),
-            button);
+  // Of the signs in sight as the level opens; one may wait out of sight to rise into it later.
+  const auto in_sight = [](const Placement& each) { return picture_of(each).overlaps(whole_view); };
+  EXPECT_EQ(label_of(rooms().at(find_room(rooms(), name).value()), in_sight), button);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::Range(1, level_count + 1),
