@@ -1,5 +1,6 @@
 // The shipped levels, checked like code.
 
+#include <functional>
 #include <set>
 
 #include "files/input_script.hpp"
@@ -73,31 +74,103 @@ Box picture_of(const Placement& placement) {
   return picture_of(placement.position, look_of(placement.kind).size, placement.scale);
 }
 
-/// The finish as the player sees it: once the logo is wholly in sight, it hides neither the arch nor a prop.
-TEST_P(Level, ItsLogoComesInClearOfTheArchAndTheProps) {
-  const std::size_t room = room_of("R_NIVEL", GetParam());
-  if (std::ranges::none_of(rooms()[room].placements,
-                           [](const Placement& each) { return each.kind == object289; })) {
-    GTEST_SKIP() << "it ends with its boss";
-  }
+constexpr Box whole_view{0, 0, view_size.width, view_size.height};
+
+/// Whether one picture covers part of another where the player can see it.
+bool covers_in_sight(const Box& one, const Box& other) {
+  const Box common{std::max(one.left, other.left), std::max(one.top, other.top),
+                   std::min(one.right, other.right), std::min(one.bottom, other.bottom)};
+  return common.overlaps(whole_view);
+}
+
+/// Plays the room's recorded run, with `change` made to its input, and shows each frame to `look` until
+/// the room is left.
+void play_recorded_run(std::size_t room, const std::function<void(int, Input&)>& change,
+                       const std::function<void(const World&)>& look) {
   const InputScript script = recorded_run_of(room);
   SaveSlot slot;
   Game game(rulebook(), rooms(), slot, 0, room);
+  for (int frame = 1; game.world().state().room == room && frame <= longest_attempt; ++frame) {
+    Input input = script.at(frame);
+    change(frame, input);
+    game.run_frame(input);
+    look(game.world());
+  }
+}
+
+void as_recorded(int, Input&) {}
+
+/// Both keys that leave a level lead to the menu, and Backspace says goodbye on the way, once.
+TEST_P(Level, ItsKeysLeadToTheMenuAndBackspaceSaysGoodbyeOnce) {
+  constexpr int pressed = 20;
+  constexpr int let_go = 30;
+  const struct {
+    const char* name;
+    Button key;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"Backspace", Button::backspace, {"BYE :v"}},
+      {"Escape", Button::escape, {}},
+  };
+  for (const auto& [name, key, expected] : cases) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> messages;
+    std::string_view last_room;
+    play_recorded_run(
+        room_of("R_NIVEL", GetParam()),
+        [key](int frame, Input& input) { input.set(key, pressed <= frame && frame < let_go); },
+        [&](const World& world) {
+          last_room = world.room().name;
+          for (const Event& event : world.events()) {
+            if (const auto* message = std::get_if<event::Message>(&event))
+              messages.emplace_back(message->text);
+          }
+        });
+    EXPECT_EQ(messages, expected);
+    EXPECT_EQ(last_room, R_MENU_PRINCIPAL);
+  }
+}
+
+/// A sign is there to be read: what holds its place in the view, as a boss and its shield do, never
+/// stands in front of it. The player does, and what scrolls by comes and goes.
+TEST_P(Level, NothingThatHoldsItsPlaceHidesASign) {
+  std::set<std::string> hidden;
+  play_recorded_run(room_of("R_NIVEL", GetParam()), as_recorded, [&](const World& world) {
+    const std::vector<Instance>& instances = world.state().instances;
+    for (const Instance& sign : instances) {
+      const Placement* placement = world.placement_of(sign);
+      if (placement == nullptr || placement->label.empty()) continue;
+      for (const Instance& other : instances) {
+        const Depth depth = look_of(other.sprite).depth;
+        const bool holds_its_place =
+            &other != &sign && other.speed.x == 0 && !player_forms.contains(other.kind);
+        if (holds_its_place && Depth::sign < depth && depth < Depth::hidden &&
+            covers_in_sight(picture_of(other), picture_of(sign))) {
+          hidden.insert(placement->label + " by " + std::string(name_of(other.kind)));
+        }
+      }
+    }
+  });
+  EXPECT_THAT(hidden, IsEmpty());
+}
+
+class LevelWithALogo : public testing::TestWithParam<int> {};
+
+/// The finish as the player sees it: while the logo is in sight, it hides neither the arch nor a prop.
+TEST_P(LevelWithALogo, ItsLogoComesInClearOfTheArchAndTheProps) {
   int frames_in_sight = 0;
   std::set<Kind> hidden;
-  for (int frame = 1; game.world().state().room == room && frame <= longest_attempt; ++frame) {
-    game.run_frame(script.at(frame));
-    const std::vector<Instance>& instances = game.world().state().instances;
+  play_recorded_run(room_of("R_NIVEL", GetParam()), as_recorded, [&](const World& world) {
+    const std::vector<Instance>& instances = world.state().instances;
     const auto logo = std::ranges::find(instances, object289, &Instance::kind);
-    if (logo == instances.end()) continue;
+    if (logo == instances.end()) return;
     const Box place = picture_of(*logo);
-    if (place.left < 0 || place.right > view_size.width) continue;
-    ++frames_in_sight;
+    frames_in_sight += place.left >= 0 && place.right <= view_size.width;
     for (const Instance& other : instances) {
       const bool behind = (decorations | O_VACIO_D).contains(other.kind);
-      if (behind && picture_of(other).overlaps(place)) hidden.insert(other.kind);
+      if (behind && covers_in_sight(place, picture_of(other))) hidden.insert(other.kind);
     }
-  }
+  });
   EXPECT_GT(frames_in_sight, 10);
   EXPECT_THAT(hidden, IsEmpty());
 }
@@ -129,11 +202,15 @@ TEST_P(Level, OpensWithABannerThatNamesItAsTheMenuDoes) {
   const Room& menu = rooms().at(find_room(rooms(), R_MENU_PRINCIPAL).value());
   const std::string button = label_of(menu, [&](const Placement& each) { return each.room == name; });
   EXPECT_THAT(button, testing::StartsWith(std::to_string(GetParam()) + "  "));
-  EXPECT_EQ(label_of(rooms().at(find_room(rooms(), name).value()), [](const Placement&) { return true; }),
-            button);
+  // Of the signs in sight as the level opens; one may wait out of sight to rise into it later.
+  const auto in_sight = [](const Placement& each) { return picture_of(each).overlaps(whole_view); };
+  EXPECT_EQ(label_of(rooms().at(find_room(rooms(), name).value()), in_sight), button);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Level, testing::Range(1, level_count + 1),
+                         testing::PrintToStringParamName());
+// The last level ends at a gate that its boss guards.
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelWithALogo, testing::Range(1, level_count),
                          testing::PrintToStringParamName());
 
 TEST(Levels, BetweenThemUseEveryFormSpeedThemePadAndOrb) {
