@@ -116,7 +116,7 @@ void cover_side(std::span<const Strip> strips, Lip side, std::vector<LipCover>& 
   std::vector<std::size_t> place_in_lying(strips.size(), nowhere);
   for (std::size_t place = 0; place < lying.size(); ++place) place_in_lying[lying[place]] = place;
   std::ranges::sort(ends);
-  ends.erase(std::ranges::unique(ends).begin(), ends.end());
+  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
 
   Coverage coverage(std::move(ends));
   const auto lay = [&](std::size_t strip, int times) { coverage.lay(narrowed(strips[strip].box), times); };

@@ -180,10 +180,11 @@ void Painter::draw_figure(const Figure& figure, double progress, Vec pointer) {
   const Paint paint{.tint = figure.tint == colour::white ? manner.dye : figure.tint,
                     .alpha = figure.alpha * fresh * (1 - manner.haze)};
   draw_sprite(figure.sprite, figure.image, centre, figure.scale * (0.4 + 0.6 * fresh), paint);
-  for (const Cover& cover : std::ranges::equal_range(covers_, figure.id, {}, &Cover::id)) {
-    const Sprite plain = sprite_of(cover.plain);
-    const Vec scale{cover.across.width() / look_of(plain).size.width, figure.scale.y};
-    draw_sprite(plain, 0, centre + Vec{(cover.across.left + cover.across.right) / 2, 0}, scale, paint);
+  for (auto cover = std::ranges::lower_bound(covers_, figure.id, {}, &Cover::id);
+       cover != covers_.end() && cover->id == figure.id; ++cover) {
+    const Sprite plain = sprite_of(cover->plain);
+    const Vec scale{cover->across.width() / look_of(plain).size.width, figure.scale.y};
+    draw_sprite(plain, 0, centre + Vec{(cover->across.left + cover->across.right) / 2, 0}, scale, paint);
   }
   if (manner.lights_up && place.contains(pointer)) {
     SDL_Texture* face = sprites_.layers(figure.sprite, figure.image, figure.scale).image;

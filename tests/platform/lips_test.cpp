@@ -1,5 +1,8 @@
 #include "platform/lips.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
