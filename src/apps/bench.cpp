@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <random>
+
 #include "files/paths.hpp"
 #include "files/rooms.hpp"
 #include "files/slot_format.hpp"
@@ -68,10 +70,11 @@ void frame_on_speed_portal(benchmark::State& state) {
   run_frames(state, rooms);
 }
 
-void picture(benchmark::State& state) {
-  const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGB888));
+/// What the window does for each picture of the room after its first frame.
+void draw_pictures(benchmark::State& state, const Rooms& rooms, Size output = view_size) {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormat(
+      0, static_cast<int>(output.width), static_cast<int>(output.height), 32, SDL_PIXELFORMAT_RGB888));
   const Renderer renderer(needed_to("draw", SDL_CreateSoftwareRenderer(surface.get())));
-  const Rooms rooms = long_level(state.range(0));
   SaveSlot slot;
   Game game(rulebook(), rooms, slot, 0, 0);
   Painter painter(*renderer, data_root() / "assets");
@@ -83,6 +86,39 @@ void picture(benchmark::State& state) {
   draw();
   game.run_frame({});
   while (state.KeepRunning()) draw();
+}
+
+void picture(benchmark::State& state) { draw_pictures(state, long_level(state.range(0))); }
+
+enum Arrangement : std::int64_t { scattered, stacked, staggered };
+
+/// Strips of floor and ceiling held still in view: scattered over a grid, so that some lie on each
+/// other's lips; half of them stacked on the other half; or stacked with heights that differ by less than
+/// a seam's gap, so that all of them lie on each other's lips and no two heights are the same.
+Rooms strips_in_view(std::int64_t count, std::int64_t arrangement) {
+  Room room;
+  std::minstd_rand random(1);
+  for (std::int64_t i = 0; i < count; ++i) {
+    const bool high = i % 2 == 1;
+    Placement strip{
+        .kind = high ? O_PISO_02 : O_PISO_01, .position = {640, high ? 570.0 : 630.0}, .speed = Vec{}};
+    if (arrangement == scattered) {
+      strip.kind = static_cast<Kind>(O_PISO_01 + static_cast<int>(random() % 4));
+      strip.position = {30 + 10 * static_cast<double>(random() % 123),
+                        30 + 10 * static_cast<double>(random() % 67)};
+    } else if (arrangement == staggered) {
+      const double shift = 0.4 * static_cast<double>(i) / static_cast<double>(count);
+      strip.position = strip.position + Vec{shift, shift};
+    }
+    room.placements.push_back(strip);
+  }
+  return {room};
+}
+
+/// Only what lies on a lip grows with the strips, so this is about 8 times as much for 4000 as for 500. The
+/// picture is small, so that filling the backdrop's pixels weighs little against what grows with the strips.
+void lips(benchmark::State& state) {
+  draw_pictures(state, strips_in_view(state.range(0), state.range(1)), {320, 180});
 }
 
 std::size_t largest(const Rooms& rooms) {
@@ -115,6 +151,9 @@ BENCHMARK(bare_loop)->Arg(10'000)->Arg(100'000)->Iterations(frames_per_run);
 BENCHMARK(frame)->Arg(10'000)->Arg(100'000)->Iterations(frames_per_run);
 BENCHMARK(frame_on_speed_portal)->Arg(10'000)->Arg(100'000)->Iterations(frames_per_run);
 BENCHMARK(picture)->Arg(1'000)->Arg(100'000);
+BENCHMARK(lips)
+    ->ArgsProduct({{500, 4000}, {scattered, stacked, staggered}})
+    ->ArgNames({"strips", "arrangement"});
 BENCHMARK(restart);
 BENCHMARK(save_and_load);
 BENCHMARK(slot_file);

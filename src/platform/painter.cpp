@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/lips.hpp"
 #include "world/groups.hpp"
 
 namespace zorvel {
@@ -42,19 +43,15 @@ const Manner& manner_of(Kind kind) {
   return found == std::end(manners) ? plain : *found;
 }
 
-/// The strips of floor and ceiling have a lip on their open side. A strip laid on another would bury
-/// that lip inside solid ground, so the strip beneath is drawn plain where the other lies on it.
-struct Lip {
+/// The strips with a lip, and how they look without it.
+struct Lipped {
   Kind strip;
-  bool on_top;
+  Lip lip;
   Kind plain;
 };
 
-constexpr Lip lips[] = {{O_PISO_01, true, O_PISO_02}, {O_PISO_03, false, O_PISO_02}};
+constexpr Lipped lipped[] = {{O_PISO_01, Lip::top, O_PISO_02}, {O_PISO_03, Lip::bottom, O_PISO_02}};
 constexpr KindSet strips = range(O_PISO_01, O_PISO_04);
-
-/// Pieces of one floor move together, but their edges meet only as closely as sums of speeds allow.
-constexpr double seam_gap = 0.5;
 
 /// From 1 where it began, down to 0.
 double freshness(const Figure& figure, Vec place, double fades_over) {
@@ -126,20 +123,21 @@ void Painter::watch(const World& world) {
 
 void Painter::cover_lips() {
   covers_.clear();
-  for (const Figure& beneath : snapshot_.figures) {
-    const auto* lip = std::ranges::find(lips, beneath.kind, &Lip::strip);
-    if (lip == std::end(lips)) continue;
-    const Box low = picture_box(beneath.sprite, beneath.place.to, beneath.scale);
-    for (const Figure& above : snapshot_.figures) {
-      if (!strips.contains(above.kind) || &above == &beneath) continue;
-      const Box high = picture_box(above.sprite, above.place.to, above.scale);
-      const bool lies_on = lip->on_top ? std::abs(high.bottom - low.top) <= seam_gap
-                                       : std::abs(high.top - low.bottom) <= seam_gap;
-      const Span across{std::max(low.left, high.left), std::min(low.right, high.right)};
-      if (!lies_on || across.width() <= seam_gap) continue;
-      const double centre = beneath.place.to.x;
-      covers_.push_back({beneath.id, {across.left - centre, across.right - centre}, lip->plain});
-    }
+  std::vector<Strip> laid;
+  std::vector<const Figure*> figures;
+  for (const Figure& figure : snapshot_.figures) {
+    if (!strips.contains(figure.kind)) continue;
+    const auto* lip = std::ranges::find(lipped, figure.kind, &Lipped::strip);
+    laid.push_back({picture_box(figure.sprite, figure.place.to, figure.scale),
+                    lip == std::end(lipped) ? Lip::none : lip->lip});
+    figures.push_back(&figure);
+  }
+  for (const LipCover& cover : lip_covers(laid)) {
+    const Figure& beneath = *figures[cover.beneath];
+    const double centre = beneath.place.to.x;
+    covers_.push_back({beneath.id,
+                       {cover.across.left - centre, cover.across.right - centre},
+                       std::ranges::find(lipped, beneath.kind, &Lipped::strip)->plain});
   }
 }
 
@@ -182,11 +180,11 @@ void Painter::draw_figure(const Figure& figure, double progress, Vec pointer) {
   const Paint paint{.tint = figure.tint == colour::white ? manner.dye : figure.tint,
                     .alpha = figure.alpha * fresh * (1 - manner.haze)};
   draw_sprite(figure.sprite, figure.image, centre, figure.scale * (0.4 + 0.6 * fresh), paint);
-  for (const Cover& cover : covers_) {
-    if (cover.id != figure.id) continue;
-    const Sprite plain = sprite_of(cover.plain);
-    const Vec scale{cover.across.width() / look_of(plain).size.width, figure.scale.y};
-    draw_sprite(plain, 0, centre + Vec{(cover.across.left + cover.across.right) / 2, 0}, scale, paint);
+  for (auto cover = std::ranges::lower_bound(covers_, figure.id, {}, &Cover::id);
+       cover != covers_.end() && cover->id == figure.id; ++cover) {
+    const Sprite plain = sprite_of(cover->plain);
+    const Vec scale{cover->across.width() / look_of(plain).size.width, figure.scale.y};
+    draw_sprite(plain, 0, centre + Vec{(cover->across.left + cover->across.right) / 2, 0}, scale, paint);
   }
   if (manner.lights_up && place.contains(pointer)) {
     SDL_Texture* face = sprites_.layers(figure.sprite, figure.image, figure.scale).image;

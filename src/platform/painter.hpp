@@ -65,7 +65,7 @@ class Painter {
     Span across;           ///< From its centre.
     Kind plain = no_kind;
   };
-  std::vector<Cover> covers_;
+  std::vector<Cover> covers_;  ///< By id.
 };
 
 }  // namespace zorvel
