@@ -90,11 +90,12 @@ void draw_pictures(benchmark::State& state, const Rooms& rooms, Size output = vi
 
 void picture(benchmark::State& state) { draw_pictures(state, long_level(state.range(0))); }
 
-enum Arrangement : std::int64_t { scattered, stacked, staggered };
+enum Arrangement : std::int64_t { scattered, stacked, staggered, buried };
 
 /// Strips of floor and ceiling held still in view: scattered over a grid, so that some lie on each
 /// other's lips; half of them stacked on the other half; or stacked with heights that differ by less than
-/// a seam's gap, so that all of them lie on each other's lips and no two heights are the same.
+/// a seam's gap, so that all of them lie on each other's lips and no two heights are the same; or half of
+/// them stacked wide, under a row of the other half that lie apart, a pixel from each other.
 Rooms strips_in_view(std::int64_t count, std::int64_t arrangement) {
   Room room;
   std::minstd_rand random(1);
@@ -106,6 +107,9 @@ Rooms strips_in_view(std::int64_t count, std::int64_t arrangement) {
       strip.kind = static_cast<Kind>(O_PISO_01 + static_cast<int>(random() % 4));
       strip.position = {30 + 10 * static_cast<double>(random() % 123),
                         30 + 10 * static_cast<double>(random() % 67)};
+    } else if (arrangement == buried) {
+      strip.position = high ? Vec{40 + static_cast<double>(i / 2 % 1200), 570} : Vec{640, 630};
+      strip.scale = high ? Vec{0.01, 1} : Vec{20, 1};
     } else if (arrangement == staggered) {
       const double shift = 0.4 * static_cast<double>(i) / static_cast<double>(count);
       strip.position = strip.position + Vec{shift, shift};
@@ -152,7 +156,7 @@ BENCHMARK(frame)->Arg(10'000)->Arg(100'000)->Iterations(frames_per_run);
 BENCHMARK(frame_on_speed_portal)->Arg(10'000)->Arg(100'000)->Iterations(frames_per_run);
 BENCHMARK(picture)->Arg(1'000)->Arg(100'000);
 BENCHMARK(lips)
-    ->ArgsProduct({{500, 4000}, {scattered, stacked, staggered}})
+    ->ArgsProduct({{500, 4000}, {scattered, stacked, staggered, buried}})
     ->ArgNames({"strips", "arrangement"});
 BENCHMARK(restart);
 BENCHMARK(save_and_load);

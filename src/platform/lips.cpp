@@ -15,6 +15,10 @@ constexpr double seam_gap = 0.5;
 /// What such narrowed spans cover together, widened again, is what the overlaps of the whole ones cover.
 constexpr double half_gap = seam_gap / 2;
 
+/// A lip that lies under more separate stretches than this shows little of itself between them. It is
+/// drawn plain all along, so that however the strips are stacked, each has a few covers at most.
+constexpr std::size_t most_stretches = 16;
+
 Span narrowed(const Box& box) { return {box.left + half_gap, box.right - half_gap}; }
 
 /// A map may stretch a strip beyond all measure; it takes part in nothing, as no sum of it is a number.
@@ -34,7 +38,10 @@ class Coverage {
   void lay(Span span, int times) { lay(1, 0, pieces(), piece_at(span.left), piece_at(span.right), times); }
 
   /// Adds the covered stretches within `within`, from left to right, joined to the last where they touch.
-  void find(Span within, std::vector<Span>& stretches) const { find(1, 0, pieces(), within, stretches); }
+  /// Stops once there are more than `most`.
+  void find(Span within, std::size_t most, std::vector<Span>& stretches) const {
+    find(1, 0, pieces(), within, most, stretches);
+  }
 
  private:
   /// Of the pieces from `first` up to `last`.
@@ -66,15 +73,16 @@ class Coverage {
     here.any = here.count > 0 || (halves && (halves[0].any || halves[1].any));
   }
 
-  void find(std::size_t node, std::size_t first, std::size_t last, Span within,
+  void find(std::size_t node, std::size_t first, std::size_t last, Span within, std::size_t most,
             std::vector<Span>& stretches) const {
     const Node& here = nodes_[node];
     const Span span{ends_[first], ends_[last]};
-    if (!here.any || span.right <= within.left || within.right <= span.left) return;
+    if (!here.any || span.right <= within.left || within.right <= span.left || stretches.size() > most)
+      return;
     if (!here.full) {
       const std::size_t middle = (first + last) / 2;
-      find(2 * node, first, middle, within, stretches);
-      find(2 * node + 1, middle, last, within, stretches);
+      find(2 * node, first, middle, within, most, stretches);
+      find(2 * node + 1, middle, last, within, most, stretches);
       return;
     }
     const Span part{std::max(span.left, within.left), std::min(span.right, within.right)};
@@ -136,8 +144,13 @@ void cover_side(std::span<const Strip> strips, Lip side, std::vector<LipCover>& 
     const bool faces_itself = place != nowhere && gone <= place && place < entered;
     if (faces_itself) lay(beneath, -1);
     stretches.clear();
-    if (const Span within = narrowed(low); within.width() > 0) coverage.find(within, stretches);
+    if (const Span within = narrowed(low); within.width() > 0)
+      coverage.find(within, most_stretches, stretches);
     if (faces_itself) lay(beneath, 1);
+    if (stretches.size() > most_stretches) {
+      covers.push_back({beneath, {low.left, low.right}});
+      continue;
+    }
 
     for (const Span stretch : stretches) {
       const Span across{std::max(stretch.left - half_gap, low.left),

@@ -27,7 +27,7 @@ struct LipCover {
 
 /// Where the strips lie on each other's lips: a strip lies on a lip when its facing edge is within a
 /// seam's gap of it, and they share more than that gap across. The stretches of one lip are merged,
-/// and they come by strip, from left to right.
+/// and they come by strip, from left to right. A lip under very many stretches is covered whole.
 ///
 /// It takes time in n log n for n strips, and log n more for each stretch: the strips are swept by
 /// height, through a count of how often each piece of the line is covered.

@@ -97,6 +97,23 @@ TEST(Lips, AStripCoversTheLipWhereItLiesOnItAndNowhereElse) {
   }
 }
 
+/// Strips stacked on one another, with many apart on top: were each lip given every stretch, the
+/// covers would grow with the square of the strips.
+TEST(Lips, AStackUnderManyStripsApartIsCoveredWholeOncePerStrip) {
+  const auto under = [](int apart) {
+    std::vector<Strip> strips(100, floor_strip);
+    for (int each = 0; each < apart; ++each) strips.push_back(lying(20.0 * each, 600, 20.0 * each + 10));
+    return lip_covers(strips);
+  };
+  // So few still show between them, and each strip keeps their stretches.
+  EXPECT_EQ(under(16).size(), 1600U);
+  const std::vector<LipCover> covers = under(30);
+  ASSERT_EQ(covers.size(), 100U);
+  for (std::size_t strip = 0; strip < covers.size(); ++strip) {
+    EXPECT_EQ(shown({covers[strip]}), shown({{strip, {0, 600}}}));
+  }
+}
+
 /// Heights and ends a little apart, so that many lie within the gap of each other and some just beyond.
 TEST(Lips, CrowdsOfStripsCoverWhatTheirPairsCover) {
   std::mt19937 random(12);
