@@ -123,6 +123,9 @@ TEST(LargeFiles, EachReaderTakesAFewTimesTheFileWhateverItHolds) {
 }
 
 TEST(LargeFiles, AListOfManyLargeMapsTakesAFewOfThemAtOnce) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "The address sanitizer holds freed memory back, so that the maps that were read add up";
+#endif
   const Scratch scratch;
   Json list = Json::array();
   for (int i = 0; i < 16; ++i) {
