@@ -77,7 +77,7 @@ class QuickCheck {
   }
 
  private:
-  /// The text holds no zero byte, so that one stands for its end.
+  /// A zero byte stands for the end, and one in the text fails the check as the end would there.
   char next() const { return at_ == end_ ? '\0' : *at_; }
   bool take(char wanted) {
     if (next() != wanted) return false;

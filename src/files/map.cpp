@@ -13,7 +13,8 @@ namespace {
 
 using namespace tiled;
 
-/// An element of a list, for a message: by its field `key` if it has one, else by its position from 0.
+/// An element of a list, for a message: by its field `key` if it has one, else by its position, which
+/// counts from 0.
 std::string describe(std::string noun, const JsonValue& element, const char* key, std::size_t position) {
   if (element.is_object()) {
     const std::optional<JsonValue> label = Fields(element).find(key);
