@@ -1,7 +1,6 @@
 // Files of many small values, which a tree of the parser's would hold at tens of times their size.
 
 #include <malloc.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,9 +13,6 @@
 
 namespace zorvel {
 namespace {
-
-using testing::HasSubstr;
-using testing::StartsWith;
 
 constexpr std::size_t megabyte = 1 << 20;
 
@@ -51,13 +47,15 @@ long kilobytes(std::string_view field) {
 Outcome read_apart(const std::function<void()>& read) {
   std::array<int, 2> pipe_ends{};
   EXPECT_EQ(pipe(pipe_ends.data()), 0);
-  if (fork() == 0) {
+  const pid_t child = fork();
+  if (child == 0) {
     close(pipe_ends[0]);
     // Memory that the test has freed could otherwise be taken unseen, or pass for the reading's peak.
     malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
+    std::ofstream peak("/proc/self/clear_refs");
+    const bool reset = static_cast<bool>(peak << '5' << std::flush);
     const long before = kilobytes("VmRSS:");
-    const std::string message = error_from<std::exception>(read);
+    const std::string message = reset ? error_from<std::exception>(read) : "(the peak cannot be reset)";
     const std::string report = std::to_string(kilobytes("VmHWM:") - before) + ' ' + message;
     _exit(write(pipe_ends[1], report.data(), report.size()) == std::ssize(report) ? 0 : 1);
   }
@@ -70,7 +68,7 @@ Outcome read_apart(const std::function<void()>& read) {
   }
   close(pipe_ends[0]);
   int status = 0;
-  wait(&status);
+  waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << report;
   const std::size_t space = report.find(' ');
   if (space == std::string::npos) return {report, 0};
