@@ -385,19 +385,20 @@ std::string as_text(const JsonValue& value, std::string_view name) {
   return text;
 }
 
-Elements::Iterator::Iterator(const char* start, const char* stop)
-    : element_(start == stop ? std::string_view(stop, 0) : value_at(start)), stop_(stop) {}
-
 Elements::Iterator& Elements::Iterator::operator++() {
   const char* next = skip_blanks(element_.data() + element_.size());
-  element_ = *next == ',' ? value_at(skip_blanks(next + 1)) : std::string_view(stop_, 0);
+  element_ = *next == ',' ? value_at(skip_blanks(next + 1)) : std::string_view();
   return *this;
 }
 
 Elements::Elements(const JsonValue& array) {
   if (!array.is_array()) return;
-  start_ = skip_blanks(array.text_.data() + 1);
-  stop_ = array.text_.data() + array.text_.size() - 1;
+  const char* first = skip_blanks(array.text_.data() + 1);
+  if (*first != ']') first_ = first;
+}
+
+Elements::Iterator Elements::begin() const {
+  return Iterator(first_ ? value_at(first_) : std::string_view());
 }
 
 std::size_t Elements::size() const {

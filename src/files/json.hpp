@@ -77,24 +77,22 @@ class Elements {
 
    private:
     friend class Elements;
-    Iterator(const char* start, const char* stop);
+    explicit Iterator(std::string_view element) : element_(element) {}
 
-    std::string_view element_;  ///< Empty at the end.
-    const char* stop_;          ///< The closing bracket.
+    std::string_view element_;  ///< Null at the end.
   };
 
   Elements() = default;
   explicit Elements(const JsonValue& array);
 
-  Iterator begin() const { return {start_, stop_}; }
-  Iterator end() const { return {stop_, stop_}; }
+  Iterator begin() const;
+  Iterator end() const { return Iterator({}); }
   bool empty() const { return begin() == end(); }
   /// Counts them, which takes a look at each.
   std::size_t size() const;
 
  private:
-  const char* start_ = nullptr;
-  const char* stop_ = nullptr;
+  const char* first_ = nullptr;  ///< Null for none.
 };
 
 /// The fields of a JSON object. Of a key given twice, the last counts, as for the parser.
