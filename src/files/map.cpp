@@ -13,14 +13,15 @@ namespace {
 
 using namespace tiled;
 
-/// An element of a list, for a message: by its field `key` if it has one, else by its position.
-std::string describe(std::string noun, const Json& element, const char* key, std::span<const Json> list) {
-  const auto label = element.find(key);
-  if (label != element.end() && label->is_number()) return noun.append(" ").append(label->dump());
-  if (label != element.end() && label->is_string()) {
-    return noun.append(" ").append(quote(label->get_ref<const std::string&>()));
+/// An element of a list, for a message: by its field `key` if it has one, else by its position, which
+/// counts from 0.
+std::string describe(std::string noun, const JsonValue& element, const char* key, std::size_t position) {
+  if (element.is_object()) {
+    const std::optional<JsonValue> label = Fields(element).find(key);
+    if (label && label->is_number()) return noun.append(" ").append(label->tree().dump());
+    if (label && label->is_string()) return noun.append(" ").append(quote(label->tree().get<std::string>()));
   }
-  return noun.append(" at position ").append(std::to_string(&element - list.data() + 1));
+  return noun.append(" at position ").append(std::to_string(position + 1));
 }
 
 /// Turns a map's layers into placements.
@@ -29,9 +30,12 @@ class LayerReader {
   LayerReader(const Tilesets& tilesets, Size cell, std::span<const std::string> room_names)
       : tilesets_(tilesets), cell_(cell), room_names_(room_names) {}
 
-  std::vector<Placement> read(std::span<const Json> layers) && {
-    for (const Json& layer : layers) {
-      in_place([&] { return describe("layer", layer, "name", layers); }, [&] { read_layer(Fields(layer)); });
+  std::vector<Placement> read(const Elements& layers) && {
+    std::size_t position = 0;
+    for (const JsonValue& layer : layers) {
+      in_place([&] { return describe("layer", layer, "name", position); },
+               [&] { read_layer(Fields(layer)); });
+      ++position;
     }
     return std::move(placements_);
   }
@@ -46,30 +50,32 @@ class LayerReader {
     forbid_properties(layer);
     if (layer.text("type") == "tilelayer") return read_tiles(layer);
 
-    const std::span<const Json> objects = layer.list("objects");
-    for (const Json& object : objects) {
-      in_place([&] { return describe("object", object, "id", objects); },
+    std::size_t position = 0;
+    for (const JsonValue& object : layer.list("objects")) {
+      in_place([&] { return describe("object", object, "id", position); },
                [&] { read_object(Fields(object)); });
+      ++position;
     }
   }
 
   void read_tiles(const Fields& layer) {
-    if (const std::string_view packing = layer.text("compression", ""); !packing.empty()) {
+    if (const std::string packing = layer.text("compression", ""); !packing.empty()) {
       refuse("base64 encoding with compression " + quote(packing));
     }
     allow_only(layer, "encoding", {"csv"});
     const std::int64_t width = layer.integer("width", 1);
     const std::int64_t cells = width * layer.integer("height", 1);
-    const std::span<const Json> data = layer.list("data");
-    if (std::ssize(data) != cells) {
-      throw Fault("\"data\" has " + std::to_string(data.size()) + " tiles for " + std::to_string(cells) +
-                  " cells");
+    const Elements data = layer.list("data");
+    if (const std::size_t count = data.size(); std::cmp_not_equal(count, cells)) {
+      throw Fault("\"data\" has " + std::to_string(count) + " tiles for " + std::to_string(cells) + " cells");
     }
-    for (std::int64_t i = 0; i < cells; ++i) {
+    std::int64_t i = 0;
+    for (const JsonValue& tile : data) {
       const std::int64_t column = i % width;
       const std::int64_t row = i / width;
       in_place([&] { return "column " + std::to_string(column) + ", row " + std::to_string(row); },
-               [&] { read_tile(as_gid(data[static_cast<std::size_t>(i)]), column, row); });
+               [&] { read_tile(as_gid(tile), column, row); });
+      ++i;
     }
   }
 
@@ -108,15 +114,15 @@ class LayerReader {
   void read_properties(Placement& placement, const Fields& object) const {
     const Properties properties(
         object, {{"direction", "float"}, {"speed", "float"}, {"room", "string"}, {"label", "string"}});
-    const Json* direction = properties.find("direction");
-    const Json* speed = properties.find("speed");
+    const JsonValue* direction = properties.find("direction");
+    const JsonValue* speed = properties.find("speed");
     if (direction && speed) {
       placement.speed = velocity(as_number(*direction, "direction"), as_number(*speed, "speed"));
     } else if (direction || speed) {
       throw Fault(R"(properties "direction" and "speed" must be given together)");
     }
-    if (const Json* label = properties.find("label")) placement.label = as_text(*label, "label");
-    if (const Json* room = properties.find("room")) {
+    if (const JsonValue* label = properties.find("label")) placement.label = as_text(*label, "label");
+    if (const JsonValue* room = properties.find("room")) {
       placement.room = as_text(*room, "room");
       if (std::ranges::count(room_names_, placement.room) == 0)
         throw Fault("unknown room " + quote(placement.room));
@@ -142,10 +148,10 @@ class LayerReader {
 
 void read_map_properties(Map& map, const Fields& fields) {
   const Properties properties(fields, {{"background", "int"}, {"base", "string"}});
-  if (const Json* background = properties.find("background")) {
+  if (const JsonValue* background = properties.find("background")) {
     map.background = static_cast<int>(as_integer(*background, "background", 1, background_count));
   }
-  if (const Json* base = properties.find("base")) {
+  if (const JsonValue* base = properties.find("base")) {
     map.base = as_text(*base, "base");
     if (!map.base.ends_with(".tmj") || map.base.find('/') != std::string::npos) {
       throw Fault("base " + quote(map.base) + " must be the bare name of a .tmj file");
@@ -157,8 +163,7 @@ void read_map_properties(Map& map, const Fields& fields) {
 
 Map parse_map(std::string_view text, const std::filesystem::path& folder,
               std::span<const std::string> room_names, TilesetShelf& shelf) {
-  const Json json = parse_json(text);
-  const Fields fields(json);
+  const Fields fields(read_json(text));
   allow_only(fields, "type", {"map"});
   allow_only(fields, "orientation", {"orthogonal"});
   if (fields.flag("infinite")) refuse("an infinite map");

@@ -16,26 +16,31 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// While one map is counted the next is read: each costs its text and what it places while it is read, so
+/// a list of any length costs no more than two of them at once, besides what its rooms hold.
+constexpr std::size_t maps_read_at_once = 2;
+
 /// By RoomRole; a loose room is never listed.
 constexpr std::array<std::string_view, 3> role_names{"screen", "level", "practice"};
 
 ListedRoom read_entry(const Fields& entry) {
-  const auto* role = std::ranges::find(role_names, entry.text("role"));
-  if (role == role_names.end()) throw Fault("unknown role " + quote(entry.text("role")));
-  return {.name = std::string(entry.text("name")),
+  const std::string role_name = entry.text("role");
+  const auto* role = std::ranges::find(role_names, role_name);
+  if (role == role_names.end()) throw Fault("unknown role " + quote(role_name));
+  return {.name = entry.text("name"),
           .role = static_cast<RoomRole>(role - role_names.begin()),
-          .file = std::string(entry.text("file")),
-          .run = std::string(entry.text("run", ""))};
+          .file = entry.text("file"),
+          .run = entry.text("run", "")};
 }
 
 bool lists(const std::vector<ListedRoom>& list, std::string_view name) {
   return std::ranges::count(list, name, &ListedRoom::name) > 0;
 }
 
-std::vector<ListedRoom> read_entries(const Json& entries) {
-  if (!entries.is_array() || entries.empty()) throw Fault("must be an array of rooms");
+std::vector<ListedRoom> read_entries(const JsonValue& entries) {
+  if (!entries.is_array() || Elements(entries).empty()) throw Fault("must be an array of rooms");
   std::vector<ListedRoom> list;
-  for (const Json& entry : entries) {
+  for (const JsonValue& entry : Elements(entries)) {
     const auto name = [&] { return "entry " + std::to_string(list.size() + 1); };
     ListedRoom room = in_place(name, [&] { return read_entry(Fields(entry)); });
     if (lists(list, room.name)) throw Fault(quote(room.name) + " is listed twice");
@@ -124,18 +129,19 @@ std::string_view name_of(RoomRole role) { return role_names.at(static_cast<std::
 
 std::vector<ListedRoom> read_room_list(const fs::path& root) {
   const fs::path file = root / room_list_file;
-  return parse_file(file, [](std::string_view text) { return read_entries(parse_json(text)); });
+  return parse_file(file, [](std::string_view text) { return read_entries(read_json(text)); });
 }
 
 Rooms load_rooms(const fs::path& root) {
   const std::vector<ListedRoom> list = read_room_list(root);
   MapShelf shelf(names_of(list));
-  for (const ListedRoom& listed : list) shelf.start_reading(root / listed.file);
   // Each room has its own copy of what it places, so a list could otherwise name a map until the memory
   // fills.
   std::size_t placed = 0;
-  for (const ListedRoom& listed : list) {
-    placed += shelf.placements_in(root / listed.file);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    for (std::size_t ahead = i; ahead < std::min(list.size(), i + maps_read_at_once); ++ahead)
+      shelf.start_reading(root / list[ahead].file);
+    placed += shelf.placements_in(root / list[i].file);
     if (placed > most_placements_in_all_rooms)
       throw FileError(root / room_list_file, "its rooms place too many instances between them");
   }

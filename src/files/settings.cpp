@@ -20,11 +20,13 @@ Settings with_file(const Settings& settings, const std::filesystem::path& file) 
 }  // namespace
 
 Settings with_changes(Settings settings, std::string_view text) {
-  const Json json = parse_json(text);
-  for (const auto& [name, value] : Fields(json).all()) {
-    const auto* page = std::ranges::find(page_names, name);
-    if (page == page_names.end()) throw Fault("unknown setting " + quote(name));
-    settings.addresses[static_cast<std::size_t>(page - page_names.begin())] = as_text(value, name);
+  const Fields fields(read_json(text));
+  fields.for_each([](std::string_view name, const JsonValue& /*value*/) {
+    if (std::ranges::count(page_names, name) == 0) throw Fault("unknown setting " + quote(name));
+  });
+  // Of a setting given twice, the last counts.
+  for (std::size_t page = 0; page < page_names.size(); ++page) {
+    if (fields.has(page_names[page])) settings.addresses[page] = fields.text(page_names[page]);
   }
   return settings;
 }

@@ -21,7 +21,7 @@ void allow_only(const Fields& element, std::string_view key, std::initializer_li
 void forbid(const Fields& element, std::initializer_list<std::string_view> keys);
 
 /// Tiled 1.9 calls an element's type its class. Empty if it has neither.
-std::string_view type_of(const Fields& element);
+std::string type_of(const Fields& element);
 Kind kind_called(std::string_view name);
 
 /// An element's custom properties.
@@ -36,10 +36,10 @@ class Properties {
   Properties(const Fields& element, std::initializer_list<Known> known);
 
   /// Null if the element has no such property.
-  const Json* find(std::string_view name) const;
+  const JsonValue* find(std::string_view name) const;
 
  private:
-  std::vector<std::pair<std::string_view, const Json*>> values_;
+  std::vector<std::pair<std::string, JsonValue>> values_;
 };
 
 inline void forbid_properties(const Fields& element) { const Properties none(element, {}); }

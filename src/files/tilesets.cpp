@@ -27,7 +27,7 @@ Tileset read(const Fields& tileset) {
 
   Tileset tiles;
   if (tileset.has("image") && tileset.has("tilecount")) tiles.count = tileset.integer("tilecount", 0);
-  for (const Json& each : tileset.list_or_none("tiles")) {
+  for (const JsonValue& each : tileset.list_or_none("tiles")) {
     const Fields tile(each);
     const std::int64_t id = tile.integer("id", 0, highest_gid);
     const auto name = [id] { return "tile " + std::to_string(id); };
@@ -44,7 +44,7 @@ std::shared_ptr<const Tileset> read(const std::filesystem::path& file) {
   if (file.extension() == ".tsx") refuse("the XML tileset " + quote(file.filename().string()));
   try {
     return parse_file(file, [](std::string_view text) {
-      return std::make_shared<const Tileset>(read(Fields(parse_json(text))));
+      return std::make_shared<const Tileset>(read(Fields(read_json(text))));
     });
   } catch (const FileError& error) {
     throw Fault(error.what());
@@ -53,7 +53,7 @@ std::shared_ptr<const Tileset> read(const std::filesystem::path& file) {
 
 }  // namespace
 
-Gid as_gid(const Json& value) {
+Gid as_gid(const JsonValue& value) {
   const Gid gid = as_integer(value, "gid", 0, std::numeric_limits<std::uint32_t>::max());
   if (gid > highest_gid) refuse("a flipped or rotated tile (gid " + std::to_string(gid) + ")");
   return gid;
@@ -71,9 +71,9 @@ std::shared_ptr<const Tileset> TilesetShelf::get(const std::filesystem::path& fi
 }
 
 Tilesets::Tilesets(const Fields& map, const std::filesystem::path& folder, TilesetShelf& shelf) {
-  const std::span<const Json> entries = map.list_or_none("tilesets");
+  const Elements entries = map.list_or_none("tilesets");
   if (entries.size() > most_tilesets) throw Fault("has too many tilesets");
-  for (const Json& each : entries) {
+  for (const JsonValue& each : entries) {
     const auto name = [this] { return "tileset " + std::to_string(by_first_gid_.size() + 1); };
     in_place(name, [&] {
       const Fields entry(each);

@@ -16,7 +16,7 @@ namespace zorvel::tiled {
 using Gid = std::int64_t;
 
 /// Refuses a flipped or turned tile. Throws Fault.
-Gid as_gid(const Json& value);
+Gid as_gid(const JsonValue& value);
 
 /// What a map needs to know of one tileset.
 struct Tileset {

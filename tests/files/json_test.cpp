@@ -1,0 +1,112 @@
+#include "files/json.hpp"
+
+#include <bit>
+
+#include "support/scratch.hpp"
+
+namespace zorvel {
+namespace {
+
+/// The tree that the readers see, of the pieces that they ask for, by key and in order alike.
+Json rebuilt(const JsonValue& value) {
+  if (value.is_array()) {
+    Json tree = Json::array();
+    for (const JsonValue& each : Elements(value)) tree.push_back(rebuilt(each));
+    return tree;
+  }
+  if (!value.is_object()) return value.tree();
+  const Fields fields(value);
+  Json tree = Json::object();
+  fields.for_each([&tree](std::string_view key, const JsonValue& field) { tree[key] = rebuilt(field); });
+  for (const auto& [key, field] : tree.items()) EXPECT_EQ(rebuilt(fields.at(key)), field) << key;
+  return tree;
+}
+
+TEST(Json, ThePiecesAreWhatTheParserReads) {
+  for (const std::string text : {
+           R"({"a": [1, {"b": "]}\"[{\\"}, [[]], {}, []], "c": "\\", "d\"": "x", "e": {}})",
+           " \t\r\n[ 1 , \"two\" , true , false , null , -0 ] \n",
+           "\xEF\xBB\xBF{\"after a mark\": 1}",
+           R"({"twice": 1, "once": 2, "twice": [3], "\u0074wice": 4})",
+           R"({"": 1, "\\": 2, "\u00e9": "caf\u00e9", "\ud83d\ude00": "\u0000"})",
+           "[\"caf\xC3\xA9 \xF0\x9F\x98\x80 \x7F\", 1e-400, 2.5E+3, 12345678901234567890, "
+           "-9223372036854775809]",
+           "\"alone\"",
+           " -1.5e-3 ",
+       }) {
+    EXPECT_EQ(rebuilt(read_json(text)), Json::parse(text)) << text;
+  }
+}
+
+TEST(Json, NumbersAreWhatTheParserReads) {
+  for (const char* text : {"0", "-0", "-0.0", "0.1", "1E2", "-2.5e+3", "123456789", "1e-400", "4.9e-324",
+                           "999999999.99999999", "1000000000"}) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(as_number(read_json(text), "n")),
+              std::bit_cast<std::uint64_t>(Json::parse(text).get<double>()))
+        << text;
+  }
+}
+
+TEST(Json, RefusesWhatTheParserRefusesAsItDoes) {
+  for (const std::string& text : std::initializer_list<std::string>{
+           "",
+           " ",
+           "{",
+           "}",
+           "[1,]",
+           R"({"a": 1,})",
+           R"({"a" 1})",
+           "{1: 2}",
+           "[1 2]",
+           "[1] [2]",
+           "{} x",
+           "01",
+           "1.",
+           ".5",
+           "-",
+           "+1",
+           "1e",
+           "1e+",
+           "1e999",
+           "-1e999",
+           "[1e400]",
+           "0x10",
+           "NaN",
+           "tru",
+           "truex",
+           "nul",
+           "[True]",
+           R"("open)",
+           R"(["\x"])",
+           R"(["\u12"])",
+           R"(["\u12g4"])",
+           R"(["\ud800"])",
+           R"(["\udc00"])",
+           R"(["\ud800\u0041"])",
+           R"(["\ud800\\"])",
+           "\"\x01\"",
+           "\"\xC0\x80\"",
+           "\"\xC1\xBF\"",
+           "\"\xE0\x9F\xBF\"",
+           "\"\xED\xA0\x80\"",
+           "\"\xF0\x8F\xBF\xBF\"",
+           "\"\xF4\x90\x80\x80\"",
+           "\"\xF5\x80\x80\x80\"",
+           "\"\x80\"",
+           "\"\xC3\"",
+           "\"\xE2\x82\"",
+           "[\xC3\xA9]",
+           "\xEF\xBB",
+           "\xEF\xBB\xBF\xEF\xBB\xBF{}",
+           std::string(400, '9'),
+           std::string(65, '[') + std::string(65, ']'),
+           std::string("[1, \0]", 6),
+       }) {
+    const std::string refusal = error_from([&] { parse_json(text); });
+    EXPECT_NE(refusal, "(accepted)") << text;
+    EXPECT_EQ(error_from([&] { read_json(text); }), refusal) << text;
+  }
+}
+
+}  // namespace
+}  // namespace zorvel
