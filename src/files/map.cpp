@@ -124,7 +124,7 @@ class LayerReader {
     if (const JsonValue* label = properties.find("label")) placement.label = as_text(*label, "label");
     if (const JsonValue* room = properties.find("room")) {
       placement.room = as_text(*room, "room");
-      if (std::ranges::count(room_names_, placement.room) == 0)
+      if (!std::ranges::binary_search(room_names_, placement.room))
         throw Fault("unknown room " + quote(placement.room));
     }
   }
@@ -142,7 +142,7 @@ class LayerReader {
 
   const Tilesets& tilesets_;
   Size cell_;
-  std::span<const std::string> room_names_;
+  std::span<const std::string> room_names_;  ///< Sorted.
   std::vector<Placement> placements_;
 };
 

@@ -20,7 +20,8 @@ struct Map {
   std::vector<Placement> placements;
 };
 
-/// External tilesets are found from `folder`, on the shelf; buttons may lead to `room_names`. Throws Fault.
+/// External tilesets are found from `folder`, on the shelf; buttons may lead to `room_names`, which are
+/// sorted. Throws Fault.
 Map parse_map(std::string_view text, const std::filesystem::path& folder,
               std::span<const std::string> room_names, tiled::TilesetShelf& tilesets);
 

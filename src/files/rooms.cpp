@@ -4,6 +4,7 @@
 #include <array>
 #include <future>
 #include <map>
+#include <unordered_set>
 
 #include "files/bounds.hpp"
 #include "files/error.hpp"
@@ -33,21 +34,19 @@ ListedRoom read_entry(const Fields& entry) {
           .run = entry.text("run", "")};
 }
 
-bool lists(const std::vector<ListedRoom>& list, std::string_view name) {
-  return std::ranges::count(list, name, &ListedRoom::name) > 0;
-}
-
 std::vector<ListedRoom> read_entries(const JsonValue& entries) {
   if (!entries.is_array() || Elements(entries).empty()) throw Fault("must be an array of rooms");
   std::vector<ListedRoom> list;
+  // A list may be as long as its file allows, so it is not searched for each name.
+  std::unordered_set<std::string> names;
   for (const JsonValue& entry : Elements(entries)) {
     const auto name = [&] { return "entry " + std::to_string(list.size() + 1); };
     ListedRoom room = in_place(name, [&] { return read_entry(Fields(entry)); });
-    if (lists(list, room.name)) throw Fault(quote(room.name) + " is listed twice");
+    if (!names.insert(room.name).second) throw Fault(quote(room.name) + " is listed twice");
     list.push_back(std::move(room));
   }
   // Buttons lead only to listed rooms, which the map reader sees to; the rules lead to this one by name.
-  if (!lists(list, R_MENU_PRINCIPAL)) {
+  if (!names.contains(std::string(R_MENU_PRINCIPAL))) {
     throw Fault("lacks " + quote(R_MENU_PRINCIPAL) + ", to which Escape and the end of every level lead");
   }
   return list;
@@ -61,13 +60,18 @@ std::vector<std::string> names_of(const std::vector<Named>& rooms) {
   return names;
 }
 
+std::vector<std::string> sorted(std::vector<std::string> names) {
+  std::ranges::sort(names);
+  return names;
+}
+
 bool is_music(const Placement& placement) { return music_kinds.contains(placement.kind); }
 
 /// Reads maps side by side, and each map and tileset file only once: a level's map is its practice
 /// room's base, too.
 class MapShelf {
  public:
-  explicit MapShelf(std::vector<std::string> room_names) : room_names_(std::move(room_names)) {}
+  explicit MapShelf(std::vector<std::string> room_names) : room_names_(sorted(std::move(room_names))) {}
 
   /// However the path is spelt; but a map's tilesets and base are found from the folder it is named in.
   const std::shared_future<Map>& start_reading(const fs::path& file) {
