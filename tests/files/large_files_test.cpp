@@ -121,9 +121,6 @@ TEST(LargeFiles, EachReaderTakesAFewTimesTheFileWhateverItHolds) {
 }
 
 TEST(LargeFiles, AListOfManyLargeMapsTakesAFewOfThemAtOnce) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "The address sanitizer holds freed memory back, so that the maps that were read add up";
-#endif
   const Scratch scratch;
   Json list = Json::array();
   for (int i = 0; i < 16; ++i) {
@@ -136,7 +133,10 @@ TEST(LargeFiles, AListOfManyLargeMapsTakesAFewOfThemAtOnce) {
     if (load_rooms(scratch.folder()).size() != 16) throw std::runtime_error("rooms are missing");
   });
   EXPECT_EQ(outcome.message, "(accepted)");
+  // The address sanitizer holds freed memory back, so that there the maps that were read add up.
+#ifndef __SANITIZE_ADDRESS__
   EXPECT_LT(outcome.megabytes, most_megabytes);
+#endif
 }
 
 }  // namespace
