@@ -21,6 +21,11 @@ constexpr double most_texture_pixels = 4096.0 * 4096;
 /// For a renderer that tells no limit of its own.
 constexpr int largest_side_untold = 16384;
 
+/// A renderer keeps every draw until the picture is shown, and a GL driver that fills pixels in software
+/// keeps every triangle until its threads have filled it. A room of many figures in view would hold
+/// gigabytes; a batch of this many holds a few megabytes, and costs no time that shows.
+constexpr int draws_per_batch = 4096;
+
 /// A place that reaches beyond sight by more than this share of the sight's size is cut, so that no size that
 /// a room can give comes to the renderer. A nearer cut might shift a picture by a fraction of a pixel.
 constexpr double uncut_reach = 1;
@@ -75,6 +80,10 @@ SDL_Color to_sdl(Colour colour, double alpha) {
 
 Canvas::Canvas(SDL_Renderer& renderer) : renderer_(renderer), largest_side_(largest_side_of(renderer)) {
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+  // A renderer that draws with GL has made its context current; one that draws in memory has none.
+  if (SDL_GL_GetCurrentContext()) {
+    finish_gl_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+  }
   begin();
 }
 
@@ -93,6 +102,7 @@ void Canvas::begin() {
                       static_cast<int>(frame.size().width), static_cast<int>(frame.size().height)};
   SDL_RenderSetClipRect(&renderer_, &clip);
   turn(0);
+  draws_in_batch_ = 0;
 }
 
 void Canvas::turn(double degrees) {
@@ -163,6 +173,15 @@ void Canvas::draw(SDL_Texture* texture, const Box& place, const Paint& paint, co
                                 corner(&Box::right, &Box::bottom), corner(&Box::left, &Box::bottom)};
   constexpr int triangles[] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(&renderer_, texture, corners, std::size(corners), triangles, std::size(triangles));
+  drew();
+}
+
+/// Waiting for the driver leaves it nothing of the last batch to keep.
+void Canvas::drew() {
+  if (++draws_in_batch_ < draws_per_batch) return;
+  draws_in_batch_ = 0;
+  SDL_RenderFlush(&renderer_);
+  if (finish_gl_) finish_gl_();
 }
 
 void Canvas::draw_tiled(SDL_Texture* texture, const Box& place, Size cell, const Paint& paint) {

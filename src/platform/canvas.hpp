@@ -57,8 +57,13 @@ class Canvas {
 
  private:
   SDL_FPoint to_output(Vec place, bool snaps) const;
+  /// Counts a draw, and hands the batch on once it is full.
+  void drew();
 
   SDL_Renderer& renderer_;
+  /// Of the GL context that the renderer draws with, if it draws with one.
+  void (*finish_gl_)() = nullptr;
+  int draws_in_batch_ = 0;
   double largest_side_;  ///< Of a texture, in pixels.
   Size output_;          ///< In pixels.
   Letterbox letterbox_{view_size};
