@@ -1,17 +1,18 @@
+#include <malloc.h>
+
 #include <algorithm>
 #include <functional>
 #include <optional>
-
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/allocator_interface.h>
-#else
-#include <malloc.h>
-#endif
 
 #include "files/paths.hpp"
 #include "platform/painter.hpp"
 #include "support/scene.hpp"
 #include "support/scratch.hpp"
+
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer's own heap, which glibc's numbers leave out. Not every compiler ships its header.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT(bugprone-reserved-identifier)
+#endif
 
 namespace zorvel {
 namespace {
