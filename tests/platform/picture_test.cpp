@@ -441,7 +441,8 @@ TEST(Painter, HoweverManyFiguresAreInViewTheRendererKeepsOnlyABatchOfDraws) {
   const UnseenWindow screen;
   Scene scene;
   for (int figure = 0; figure < figures; ++figure) {
-    const Vec place{20.0 + figure % 1240, 20.0 + figure / 1240 * 20};
+    const int row = figure / 1240;
+    const Vec place{20.0 + figure % 1240, 20.0 + row * 20};
     scene.place({.kind = O_V_01, .position = place, .scale = {0.02, 0.02}, .speed = Vec{}});
   }
   Painter painter(*screen.renderer, assets);
