@@ -25,7 +25,8 @@ constexpr double most_texture_pixels = 4096.0 * 4096;
 constexpr int largest_side_untold = 16384;
 
 /// A renderer keeps every draw until the picture is shown. A room of many figures in view would have it hold
-/// gigabytes; a batch of this many holds a megabyte or two, and hands on enough at once to cost no time.
+/// gigabytes; a batch of this many holds a few megabytes, and is large enough that what each batch costs the
+/// driver stays small beside its draws.
 constexpr int draws_per_batch = 4096;
 
 /// A place that reaches beyond sight by more than this share of the sight's size is cut, so that no size that
