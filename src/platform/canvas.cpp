@@ -1,6 +1,9 @@
 #include "platform/canvas.hpp"
 
+#include <SDL_opengl.h>
+
 #include <array>
+#include <limits>
 
 namespace zorvel {
 namespace {
@@ -20,6 +23,11 @@ constexpr double rounding = 0.5 + 1.0 / 1024 / 3;
 constexpr double most_texture_pixels = 4096.0 * 4096;
 /// For a renderer that tells no limit of its own.
 constexpr int largest_side_untold = 16384;
+
+/// A renderer keeps every draw until the picture is shown. A room of many figures in view would have it hold
+/// gigabytes; a batch of this many holds a few megabytes, and is large enough that what each batch costs the
+/// driver stays small beside its draws.
+constexpr int draws_per_batch = 4096;
 
 /// A place that reaches beyond sight by more than this share of the sight's size is cut, so that no size that
 /// a room can give comes to the renderer. A nearer cut might shift a picture by a fraction of a pixel.
@@ -68,6 +76,48 @@ double first_cell(double start, double sight, double cell) {
 
 }  // namespace
 
+/// A GL driver that fills pixels in software keeps every triangle until its threads have filled it, and it
+/// is handed them far faster than it fills them. Waiting for the batch before last leaves it one to fill
+/// while the next is laid, and no more.
+class GlDriver {
+ public:
+  /// Of the context that is current, as a renderer that draws with GL leaves its own.
+  static std::unique_ptr<GlDriver> of_current_context() {
+    if (!SDL_GL_GetCurrentContext()) return nullptr;
+    return std::unique_ptr<GlDriver>(new GlDriver);
+  }
+  GlDriver(const GlDriver&) = delete;
+  GlDriver& operator=(const GlDriver&) = delete;
+  ~GlDriver() {
+    if (before_last_) forget_(before_last_);
+  }
+
+  /// After a batch has been handed to the driver.
+  void take_batch() {
+    if (!fence_ || !wait_ || !forget_) return finish_();
+    if (before_last_) {
+      wait_(before_last_, GL_SYNC_FLUSH_COMMANDS_BIT, std::numeric_limits<GLuint64>::max());
+      forget_(before_last_);
+    }
+    before_last_ = fence_(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  }
+
+ private:
+  GlDriver() = default;
+
+  template <typename Function>
+  static Function named(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+  }
+
+  // Fences came with GL 3.2, and GLES 3; without them the driver is waited for until it is done.
+  PFNGLFENCESYNCPROC fence_ = named<PFNGLFENCESYNCPROC>("glFenceSync");
+  PFNGLCLIENTWAITSYNCPROC wait_ = named<PFNGLCLIENTWAITSYNCPROC>("glClientWaitSync");
+  PFNGLDELETESYNCPROC forget_ = named<PFNGLDELETESYNCPROC>("glDeleteSync");
+  void(APIENTRY* finish_)() = named<void(APIENTRY*)()>("glFinish");
+  GLsync before_last_ = nullptr;
+};
+
 SDL_Color to_sdl(Colour colour, double alpha) {
   return {static_cast<Uint8>(colour), static_cast<Uint8>(colour >> 8U), static_cast<Uint8>(colour >> 16U),
           static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255))};
@@ -75,8 +125,11 @@ SDL_Color to_sdl(Colour colour, double alpha) {
 
 Canvas::Canvas(SDL_Renderer& renderer) : renderer_(renderer), largest_side_(largest_side_of(renderer)) {
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
+  gl_ = GlDriver::of_current_context();
   begin();
 }
+
+Canvas::~Canvas() = default;
 
 void Canvas::begin() {
   int width = 0;
@@ -93,6 +146,7 @@ void Canvas::begin() {
                       static_cast<int>(frame.size().width), static_cast<int>(frame.size().height)};
   SDL_RenderSetClipRect(&renderer_, &clip);
   turn(0);
+  draws_in_batch_ = 0;
 }
 
 void Canvas::turn(double degrees) {
@@ -163,6 +217,14 @@ void Canvas::draw(SDL_Texture* texture, const Box& place, const Paint& paint, co
                                 corner(&Box::right, &Box::bottom), corner(&Box::left, &Box::bottom)};
   constexpr int triangles[] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(&renderer_, texture, corners, std::size(corners), triangles, std::size(triangles));
+  drew();
+}
+
+void Canvas::drew() {
+  if (++draws_in_batch_ < draws_per_batch) return;
+  draws_in_batch_ = 0;
+  SDL_RenderFlush(&renderer_);
+  if (gl_) gl_->take_batch();
 }
 
 void Canvas::draw_tiled(SDL_Texture* texture, const Box& place, Size cell, const Paint& paint) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/sdl.hpp"
 #include "platform/viewport.hpp"
 #include "world/colours.hpp"
@@ -26,11 +28,14 @@ struct Paint {
 
 SDL_Color to_sdl(Colour colour, double alpha = 1);
 
+class GlDriver;
+
 /// Lays textures on the letterboxed, turned view. Places are in room coordinates.
 class Canvas {
  public:
   /// The renderer must outlive the Canvas and every texture that it makes.
   explicit Canvas(SDL_Renderer& renderer);
+  ~Canvas();
 
   /// Clears the output, and fits the view into the size that it has now.
   void begin();
@@ -57,8 +62,13 @@ class Canvas {
 
  private:
   SDL_FPoint to_output(Vec place, bool snaps) const;
+  /// Counts a draw, and hands the batch on once it is full.
+  void drew();
 
   SDL_Renderer& renderer_;
+  /// Of the GL context that the renderer draws with, if it draws with one.
+  std::unique_ptr<GlDriver> gl_;
+  int draws_in_batch_ = 0;
   double largest_side_;  ///< Of a texture, in pixels.
   Size output_;          ///< In pixels.
   Letterbox letterbox_{view_size};

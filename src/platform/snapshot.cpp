@@ -55,6 +55,8 @@ std::optional<double> scroll_speed(const std::vector<Figure>& figures) {
 
 Snapshot::Snapshot(const World& world, const Snapshot* before) : background(world.state().background) {
   view_angle.from = view_angle.to = world.state().view_angle;
+  // Grown by doubling, the list could take twice the room, and for a while thrice.
+  figures.reserve(world.near_view().size());
   for (const Index index : world.near_view()) {
     const Instance& instance = world.state().instances[index];
     if (instance.kind == O_MUERTE) after_death_ = true;

@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -6,6 +8,11 @@
 #include "platform/painter.hpp"
 #include "support/scene.hpp"
 #include "support/scratch.hpp"
+
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer's own heap, which glibc's numbers leave out. Not every compiler ships its header.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // NOLINT(bugprone-reserved-identifier)
+#endif
 
 namespace zorvel {
 namespace {
@@ -395,6 +402,57 @@ TEST(Painter, DrawsABackgroundAtEveryAngleWithTheSoftwareRenderer) {
     const std::vector<Uint32> pixels = screen.pixels();
     EXPECT_NE(pixels[360 * 1280 + 640] & 0xffffffU, 0U) << angle;
   }
+}
+
+/// The bytes that the heap has handed out and not had back.
+std::size_t heap_in_use() {
+#ifdef __SANITIZE_ADDRESS__
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+/// SDL's video, with a display that shows nothing.
+struct UnseenDisplay {
+  UnseenDisplay() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail_to("start SDL's video");
+  }
+  UnseenDisplay(const UnseenDisplay&) = delete;
+  UnseenDisplay& operator=(const UnseenDisplay&) = delete;
+  ~UnseenDisplay() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+/// A window's renderer, which keeps its draws until it is told to draw them, as one of a surface never does.
+struct UnseenWindow {
+  UnseenDisplay display;
+  Owned<SDL_Window, SDL_DestroyWindow> window{
+      needed_to("open a window", SDL_CreateWindow("", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN))};
+  Renderer renderer{needed_to("draw in a window", SDL_CreateRenderer(window.get(), -1, 0))};
+};
+
+/// All the draws of a picture at once took more memory than the figures themselves: for a room that
+/// is full to the slot's bounds, gigabytes.
+TEST(Painter, HoweverManyFiguresAreInViewTheRendererKeepsOnlyABatchOfDraws) {
+  constexpr int figures = 40'000;
+  const UnseenWindow screen;
+  Scene scene;
+  for (int figure = 0; figure < figures; ++figure) {
+    const int row = figure / 1240;
+    const Vec place{20.0 + figure % 1240, 20.0 + row * 20};
+    scene.place({.kind = O_V_01, .position = place, .scale = {0.02, 0.02}, .speed = Vec{}});
+  }
+  Painter painter(*screen.renderer, assets);
+  painter.watch(scene.world());
+  painter.watch(scene.run().world());
+  const std::size_t before = heap_in_use();
+  painter.draw(1, {});
+  SDL_RenderFlush(screen.renderer.get());
+  // Each of these boards is drawn in nine pieces, which all at once would take some 18 megabytes.
+  EXPECT_LT(heap_in_use() - before, std::size_t{4} << 20U);
 }
 
 TEST(Painter, ThePracticeKeysMakeWayWhileTheViewIsTurned) {
