@@ -97,6 +97,26 @@ class Coverage {
   std::vector<Node> nodes_;
 };
 
+/// Adds the covers of the strip `beneath`, whose box is `low`, where `stretches` lie on its lip, widened
+/// again and joined where they now meet.
+void add_covers(std::size_t beneath, const Box& low, std::span<const Span> stretches,
+                std::vector<LipCover>& covers) {
+  if (stretches.size() > most_stretches) {
+    covers.push_back({beneath, {low.left, low.right}});
+    return;
+  }
+  for (const Span stretch : stretches) {
+    const Span across{std::max(stretch.left - half_gap, low.left),
+                      std::min(stretch.right + half_gap, low.right)};
+    LipCover* const last = covers.empty() || covers.back().beneath != beneath ? nullptr : &covers.back();
+    if (last && last->across.right >= across.left) {
+      last->across.right = across.right;
+    } else {
+      covers.push_back({beneath, across});
+    }
+  }
+}
+
 /// Adds the covers of the lips on one side. The lipped strips go by the height of their lip, and the
 /// strips that can lie on one come into the coverage and leave it as their facing edge comes within the
 /// gap of that height and falls behind it again. So each is laid and taken away once, however many
@@ -147,21 +167,7 @@ void cover_side(std::span<const Strip> strips, Lip side, std::vector<LipCover>& 
     if (const Span within = narrowed(low); within.width() > 0)
       coverage.find(within, most_stretches, stretches);
     if (faces_itself) lay(beneath, 1);
-    if (stretches.size() > most_stretches) {
-      covers.push_back({beneath, {low.left, low.right}});
-      continue;
-    }
-
-    for (const Span stretch : stretches) {
-      const Span across{std::max(stretch.left - half_gap, low.left),
-                        std::min(stretch.right + half_gap, low.right)};
-      LipCover* const last = covers.empty() || covers.back().beneath != beneath ? nullptr : &covers.back();
-      if (last && last->across.right >= across.left) {
-        last->across.right = across.right;
-      } else {
-        covers.push_back({beneath, across});
-      }
-    }
+    add_covers(beneath, low, stretches, covers);
   }
 }
 

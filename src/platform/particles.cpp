@@ -28,6 +28,11 @@ namespace {
 
 using enum Particles::Shape;
 
+/// Some hundreds of effects at once, far more than play ever shows. A room may set off any number in a
+/// frame; past this many particles the rest are not shown, so that neither memory nor the frame grows
+/// with them.
+constexpr std::size_t most_particles = 20'000;
+
 // A flash of light and colour comes first; what flies out eases to a stop, and all fades as it ends.
 // clang-format off
 constexpr Particles::Spray sprays[] = {
@@ -114,6 +119,7 @@ Particles::Particles(Canvas& canvas) : canvas_(canvas) {
 }
 
 void Particles::add(const event::ShowEffect& event) {
+  if (particles_.size() >= most_particles) return;
   for (const Spray& spray : sprays) {
     if (spray.burst != event.effect.burst) continue;
     const bool alone = spray.count == 1;

@@ -527,5 +527,23 @@ TEST(Particles, EveryEffectIsSoftAndInItsColourAndFadesAway) {
   }
 }
 
+/// A room may set off an effect for each of its instances in a single frame: a hundred thousand
+/// fireworks were once half a gigabyte of particles, and seconds a frame.
+TEST(Particles, HoweverManyEffectsComeAtOnceWhatIsUnderWayStaysBounded) {
+  const Offscreen screen(640, 360);
+  Canvas canvas(*screen.renderer);
+  Particles particles(canvas);
+  const std::size_t before = heap_in_use();
+  for (int effect = 0; effect < 100'000; ++effect) {
+    particles.add({{Burst::firework, EffectSize::large, colour::white}, view_centre});
+  }
+  EXPECT_LT(heap_in_use() - before, std::size_t{8} << 20U);
+  // What is under way still shows.
+  particles.advance();
+  canvas.begin();
+  particles.draw(Layer::above, 0.5);
+  EXPECT_FALSE(greens_shown(screen.pixels()).value_or(std::vector<int>{}).empty());
+}
+
 }  // namespace
 }  // namespace zorvel
