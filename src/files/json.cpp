@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "files/error.hpp"
+#include "files/text.hpp"
 
 namespace zorvel {
 namespace {
@@ -59,6 +60,9 @@ struct Checker {
   }
 };
 
+/// Which the parser passes over at the start of a text.
+constexpr std::string_view order_mark = "\xEF\xBB\xBF";
+
 bool is_blank(char each) { return each == ' ' || each == '\t' || each == '\n' || each == '\r'; }
 
 /// Whether the parser would take the text, seen without its cost: its lexer keeps every bracket between two
@@ -69,7 +73,6 @@ class QuickCheck {
   explicit QuickCheck(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
 
   bool passes() {
-    constexpr std::string_view order_mark = "\xEF\xBB\xBF";
     if (std::string_view(at_, end_).starts_with(order_mark)) at_ += order_mark.size();
     if (!value(0)) return false;
     skip_blanks();
@@ -167,9 +170,17 @@ class QuickCheck {
     while (at_ != end_) {
       const auto byte = static_cast<unsigned char>(*at_++);
       if (byte == '"') return true;
-      if (byte < ' ' || (byte == '\\' && !escape()) || (byte >= 0x80 && !character(byte))) return false;
+      if (byte < ' ' || (byte == '\\' && !escape()) || (byte >= 0x80 && !rest_of_character())) return false;
     }
     return false;
+  }
+
+  /// Of a character of UTF-8 whose first byte was just taken.
+  bool rest_of_character() {
+    const std::size_t length = first_character({at_ - 1, end_}).length;
+    if (length == 0) return false;
+    at_ += length - 1;
+    return true;
   }
 
   bool escape() {
@@ -200,35 +211,6 @@ class QuickCheck {
       ++at_;
     }
     return code;
-  }
-
-  /// The rest of a character of UTF-8 whose first byte is `first`: no longer than need be, nor a half of a
-  /// pair, nor past U+10FFFF.
-  bool character(unsigned char first) {
-    int more = 0;
-    unsigned char least = 0x80;
-    unsigned char most = 0xBF;
-    if (first >= 0xC2 && first <= 0xDF) {
-      more = 1;
-    } else if (first >= 0xE0 && first <= 0xEF) {
-      more = 2;
-      if (first == 0xE0) least = 0xA0;
-      if (first == 0xED) most = 0x9F;
-    } else if (first >= 0xF0 && first <= 0xF4) {
-      more = 3;
-      if (first == 0xF0) least = 0x90;
-      if (first == 0xF4) most = 0x8F;
-    } else {
-      return false;
-    }
-    for (int i = 0; i < more; ++i) {
-      if (at_ == end_) return false;
-      const auto byte = static_cast<unsigned char>(*at_++);
-      if (byte < least || byte > most) return false;
-      least = 0x80;
-      most = 0xBF;
-    }
-    return true;
   }
 
   const char* at_;
@@ -352,7 +334,6 @@ JsonValue read_json(std::string_view text) {
     Json::sax_parse(text, &checker);
   }
   // The parser passes over a byte order mark, and blanks about the value.
-  constexpr std::string_view order_mark = "\xEF\xBB\xBF";
   if (text.starts_with(order_mark)) text.remove_prefix(order_mark.size());
   constexpr std::string_view blanks = " \t\n\r";
   const std::size_t first = text.find_first_not_of(blanks);
