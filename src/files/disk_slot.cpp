@@ -20,6 +20,7 @@ void survive_size_limit() {
 
 /// The game in memory is as it was saved or loaded; only the file lets the player down.
 constexpr std::string_view unsaved = "Saved only until you quit: the disk refused it";
+constexpr std::string_view unloadable = "Saved only until you quit: too large to load again";
 constexpr std::string_view unloaded = "Nothing loaded: the saved game cannot be read";
 
 }  // namespace
@@ -78,9 +79,10 @@ void DiskSlot::tell(std::string_view news) {
 std::shared_ptr<const State> DiskSlot::read() const {
   std::error_code ignored;
   if (status(file_, ignored).type() == std::filesystem::file_type::not_found) return nullptr;
-  return parse_file(file_, [this](std::string_view text) {
-    return std::make_shared<const State>(decode_slot(text, rooms_));
-  });
+  return parse_file(
+      file_,
+      [this](std::string_view text) { return std::make_shared<const State>(decode_slot(text, rooms_)); },
+      largest_slot(rooms_));
 }
 
 /// Null once the slot is closing and all is written.
@@ -94,13 +96,19 @@ void DiskSlot::write_until_closed() {
   survive_size_limit();
   // A held key saves in every frame; a run of failures is one line. The player hears of each.
   bool failing = false;
+  const auto fail = [&](std::string_view error, std::string_view news) {
+    if (!std::exchange(failing, true)) complain(error);
+    tell(news);
+  };
   while (const std::shared_ptr<const State> state = wait_for_unwritten()) {
     try {
       replace_file(file_, encode_slot(*state, rooms_));
       failing = false;
     } catch (const FileError& error) {
-      if (!std::exchange(failing, true)) complain(error.what());
-      tell(unsaved);
+      fail(error.what(), unsaved);
+    } catch (const Fault& fault) {
+      // A slot that would not load is kept from replacing one that does.
+      fail(FileError(file_, std::string("not saved: ") + fault.what()).what(), unloadable);
     }
   }
 }

@@ -172,14 +172,14 @@ std::string identity_of(const fs::path& file) {
   return "file " + std::to_string(status.st_dev) + ':' + std::to_string(status.st_ino);
 }
 
-std::string read_file(const fs::path& file) {
+std::string read_file(const fs::path& file, std::size_t limit) {
   try {
     // Opening a pipe would otherwise wait for a writer.
     const OpenFile opened(file, O_RDONLY | O_NONBLOCK);
     const struct stat status = opened.status();
     const auto size = static_cast<std::size_t>(status.st_size);
     if (!S_ISREG(status.st_mode)) throw FileError(file, "is not a regular file");
-    if (size > largest_file) throw FileError(file, "is too large");
+    if (size > limit) throw FileError(file, "is too large");
     return opened.read(size);
   } catch (const std::system_error& error) {
     if (is_link_to_nowhere(file)) throw FileError(file, "is a link to nowhere");

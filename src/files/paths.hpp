@@ -24,16 +24,17 @@ std::optional<std::filesystem::path> user_config_folder();
 /// The same for every path to one file, through links or not; for a path to no file, the path.
 std::string identity_of(const std::filesystem::path& file);
 
+/// Of any file that the game reads, but a saved game, whose largest follows from what it may hold.
 inline constexpr std::size_t largest_file = std::size_t{256} << 20U;
 
-/// The whole of a regular file. Throws FileError.
-std::string read_file(const std::filesystem::path& file);
+/// The whole of a regular file of at most `limit` bytes. Throws FileError.
+std::string read_file(const std::filesystem::path& file, std::size_t limit = largest_file);
 
 /// What `parse` makes of the whole of a regular file, whose name goes in front of parse's Fault.
 /// Throws FileError.
 template <typename Parse>
-auto parse_file(const std::filesystem::path& file, Parse parse) {
-  const std::string text = read_file(file);
+auto parse_file(const std::filesystem::path& file, Parse parse, std::size_t limit = largest_file) {
+  const std::string text = read_file(file, limit);
   try {
     return parse(std::string_view(text));
   } catch (const Fault& fault) {

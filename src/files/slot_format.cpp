@@ -18,13 +18,6 @@ constexpr std::string_view version = "1";
 /// round to 0: five million restarts of the largest level.
 constexpr std::uint32_t fewest_ids_left = 1U << 31U;
 
-/// FNV-1a, which notices every change of a single byte.
-std::string checksum_line(std::string_view lines) {
-  std::uint64_t sum = 0xcbf29ce484222325U;
-  for (const char each : lines) sum = (sum ^ static_cast<unsigned char>(each)) * 0x100000001b3U;
-  return "checksum " + std::to_string(sum) + '\n';
-}
-
 /// A loose room may have a listed one's name, or a line break in its own.
 std::string room_line(const Room& room) {
   std::string name = room.name;
@@ -63,6 +56,12 @@ constexpr Number largest_of() {
 /// Play carries a number past what a slot may hold only from a slot at its edge, over one more death or
 /// one more frame of falling. The game writes the nearest number that it reads, so that its own save
 /// always loads again.
+template <typename Value>
+Value as_written(Value value) {
+  if constexpr (std::is_signed_v<Value>) return std::clamp(value, -largest_of<Value>(), largest_of<Value>());
+  return value;
+}
+
 struct Writer {
   template <typename... Values>
   void line(std::string_view key, const Values&... values) {
@@ -80,14 +79,66 @@ struct Writer {
   }
   template <typename Value>
   void put(const Value& value) {
-    if constexpr (std::is_signed_v<Value>) {
-      append(text, " ", std::clamp(value, -largest_of<Value>(), largest_of<Value>()));
-    } else {
-      append(text, " ", value);
-    }
+    append(text, " ", as_written(value));
   }
 
   std::string text;
+};
+
+/// FNV-1a, which notices every change of a single byte.
+std::string checksum_line(std::string_view lines) {
+  std::uint64_t sum = 0xcbf29ce484222325U;
+  for (const char each : lines) sum = (sum ^ static_cast<unsigned char>(each)) * 0x100000001b3U;
+  Writer writer;
+  writer.line("checksum", sum);
+  return std::move(writer.text);
+}
+
+/// The digits of a whole number.
+constexpr std::size_t digit_count(int number) { return number < 10 ? 1 : 1 + digit_count(number / 10); }
+
+/// The longest that the Writer makes a line of the same fields, whatever their values. It goes through
+/// the same lists of fields, so a field added to a line cannot be missed here.
+struct LongestLines {
+  template <typename... Values>
+  void line(std::string_view key, const Values&... values) {
+    size += key.size() + (std::size_t{0} + ... + (1 + widest(values))) + 1;
+  }
+
+  static std::size_t widest(Kind) { return longest_name(all_kinds()); }
+  static std::size_t widest(Sprite) { return longest_name(all_sprites()); }
+  static std::size_t widest(bool) { return 1; }
+  template <std::size_t size>
+  static std::size_t widest(const std::array<int, size>&) {
+    return size * (1 + widest(0)) - 1;
+  }
+  template <typename Value>
+  static std::size_t widest(const Value&) {
+    using limits = std::numeric_limits<Value>;
+    if constexpr (std::is_floating_point_v<Value>) {
+      // The fewest digits that read back the same are never more than max_digits10, and never longer
+      // than in the scientific form: a sign, those digits with their point, and an exponent with its
+      // sign. Denormal numbers reach below the least normal exponent by up to as many digits.
+      const int exponent = std::max(limits::max_exponent10, limits::max_digits10 - limits::min_exponent10);
+      return 1 + limits::max_digits10 + 1 + 2 + digit_count(exponent);
+    } else {
+      // The Writer clamps signed numbers, so their extremes are what it writes at the most.
+      std::string lowest;
+      append(lowest, as_written(limits::lowest()));
+      std::string highest;
+      append(highest, as_written(limits::max()));
+      return std::max(lowest.size(), highest.size());
+    }
+  }
+
+  template <typename Names>
+  static std::size_t longest_name(const Names& items) {
+    std::size_t longest = 0;
+    for (const auto item : items) longest = std::max(longest, name_of(item).size());
+    return longest;
+  }
+
+  std::size_t size = 0;
 };
 
 class Reader {
@@ -205,17 +256,35 @@ void leave_ids_for_play(State& state) {
   for (Instance& each : state.instances) each.id = state.next_id++;
 }
 
-/// Counted ahead, so that a slot of too many is refused before it fills the memory.
-void check_instance_count(std::string_view lines) {
+/// Counted ahead, so that a slot of too many is refused before it fills the memory, and the instances
+/// of one that is not are never copied as their list grows.
+std::size_t counted_instances(std::string_view lines) {
   std::size_t count = 0;
   for (std::size_t at = lines.find("\ninstance "); at != std::string_view::npos;
        at = lines.find("\ninstance ", at + 1)) {
     if (++count > most_instances) throw Fault("holds too many instances");
   }
+  return count;
 }
 
-State read_state(Reader& reader, const Rooms& rooms) {
+/// The longest slot that the Writer makes of so many instances in these rooms.
+std::size_t longest_slot(const Rooms& rooms, std::size_t instances) {
+  std::size_t longest_room_line = 0;
+  for (const Room& room : rooms) longest_room_line = std::max(longest_room_line, room_line(room).size());
+  LongestLines slot{.size = signature.size() + version.size() + 1 + longest_room_line + 1};
+  const State any_state;
+  transfer_globals(slot, any_state);
+  LongestLines instance;
+  const Instance any_instance;
+  transfer_instance(instance, any_instance);
+  slot.size += instances * instance.size;
+  slot.line("checksum", std::uint64_t{});
+  return slot.size;
+}
+
+State read_state(Reader& reader, const Rooms& rooms, std::size_t instances) {
   State state;
+  state.instances.reserve(instances);
   reader.take_line();  // The version, which is verified.
   state.room = read_room(reader, rooms);
   transfer_globals(reader, state);
@@ -233,23 +302,31 @@ std::string with_checksum(std::string lines) {
   return lines;
 }
 
+std::size_t largest_slot(const Rooms& rooms) { return longest_slot(rooms, most_instances); }
+
 std::string encode_slot(const State& state, const Rooms& rooms) {
+  if (state.instances.size() > most_instances) throw Fault("holds too many instances to load again");
   Writer writer;
+  // Room for the longest text, so that it is never copied as it grows: what is left unwritten is never
+  // touched, and takes no memory.
+  writer.text.reserve(longest_slot(rooms, state.instances.size()));
   append(writer.text, signature, version, "\n", room_line(rooms[state.room]), "\n");
   transfer_globals(writer, state);
   for (const Instance& instance : state.instances) {
     const Instance written = within_rates(instance);
     transfer_instance(writer, written);
   }
-  return with_checksum(std::move(writer.text));
+  std::string text = with_checksum(std::move(writer.text));
+  if (text.size() > largest_slot(rooms)) throw Fault("is too large to load again");
+  return text;
 }
 
 State decode_slot(std::string_view text, const Rooms& rooms) {
   const std::string_view lines = verified_lines(text);
-  check_instance_count(lines);
+  const std::size_t instances = counted_instances(lines);
   Reader reader(lines);
   return in_place([&] { return "line " + std::to_string(reader.line_number()); },
-                  [&] { return read_state(reader, rooms); });
+                  [&] { return read_state(reader, rooms, instances); });
 }
 
 }  // namespace zorvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@
 /// change in their order.
 namespace zorvel {
 
+/// The longest slot that encode_slot writes in these rooms, which therefore every reader of a slot takes.
+std::size_t largest_slot(const Rooms& rooms);
+
+/// Throws Fault for a state of more instances than decode_slot takes, which would not load again.
 std::string encode_slot(const State& state, const Rooms& rooms);
 
 /// Gives only a state that is safe to play in these rooms. Throws Fault.

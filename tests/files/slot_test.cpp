@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -64,6 +66,35 @@ State sample(int deaths = -12, std::uint32_t instances = 2) {
 
 std::shared_ptr<const State> shared(State state) { return std::make_shared<const State>(std::move(state)); }
 
+template <typename Item>
+Item longest_named(std::span<const Item> items) {
+  return *std::ranges::max_element(items, {}, [](Item item) { return name_of(item).size(); });
+}
+
+/// Numbers with the most characters that the Writer gives a double or a float: every digit that tells one
+/// from the next, a sign, and an exponent of three digits or two.
+constexpr double longest_double = -1.2345678901234567e-300;
+constexpr float longest_float = -1.00000075e-36F;
+
+/// Of every field the longest that the Writer may write, or if `loads`, the longest that also loads.
+Instance longest_instance(std::uint32_t id, bool loads = false) {
+  const double real = loads ? -longest_double : longest_double;
+  return {
+      .position = {longest_double, longest_double},
+      .speed = {longest_double, longest_double},
+      .gravity = longest_double,
+      .scale = {real, real},
+      .kind = longest_named(all_kinds()),
+      .sprite = longest_named(all_sprites()),
+      .id = id,
+      .image = real,
+      .image_speed = real,
+      .tint = loads ? colour::white : std::numeric_limits<Colour>::max(),
+      .alpha = loads ? -longest_float : longest_float,
+      .angle = loads ? static_cast<std::int32_t>(-largest_number) : std::numeric_limits<std::int32_t>::min(),
+      .placement = loads ? Instance::not_placed : std::numeric_limits<std::int32_t>::min()};
+}
+
 std::string refusal_of(std::string_view text, const Rooms& in = rooms) {
   return error_from([&] { decode_slot(text, in); });
 }
@@ -111,6 +142,30 @@ TEST(SlotFormat, RefusesWhatCannotBePlayedDespiteARightChecksum) {
     lines.replace(lines.find(sound), sound.size(), unsound);
     EXPECT_THAT(refusal_of(with_checksum(lines)), HasSubstr(fault)) << unsound;
   }
+}
+
+TEST(SlotFormat, TheLargestSlotHoldsTheMostInstancesOfTheLongestLines) {
+  const Rooms named{rooms[0], {.name = std::string(300, 'N')}};
+  constexpr int lowest = std::numeric_limits<int>::min();
+  State state{.room = 1,
+              .instances = {longest_instance(4'000'000'000)},
+              .next_id = std::numeric_limits<std::uint32_t>::max(),
+              .globals = {.deaths = lowest, .interLoading = true},
+              .view_angle = lowest,
+              .background = lowest,
+              .random = {std::numeric_limits<std::uint64_t>::max()}};
+  state.globals.player.fill(lowest);
+  state.globals.coin.fill(lowest);
+  state.globals.pacman.fill(lowest);
+  state.globals.lvl.fill(lowest);
+  const std::size_t with_one = encode_slot(state, named).size();
+  state.instances.push_back(longest_instance(4'000'000'001));
+  const std::size_t line = encode_slot(state, named).size() - with_one;
+  const std::size_t longest = with_one + (most_instances - 1) * line;
+  EXPECT_GT(longest, largest_file);
+  EXPECT_LE(longest, largest_slot(named));
+  // Only the checksum may have fewer digits than it could.
+  EXPECT_LT(largest_slot(named) - longest, std::numeric_limits<std::uint64_t>::digits10);
 }
 
 /// The shipped rooms, with a slot and a game in them.
@@ -307,6 +362,59 @@ TEST_F(SlotFile, AFullOrReadOnlyDiskKeepsTheOldFileAndCostsOneLine) {
   }
 }
 
+TEST_F(SlotFile, ASlotIsReadUpToTheLargestThatTheGameWrites) {
+  const std::pair<std::size_t, const char*> cases[] = {
+      {largest_file + 1, "a.slot: is not a saved game"},
+      {largest_slot(rooms) + 1, "a.slot: is too large"},
+  };
+  for (const auto& [size, refusal] : cases) {
+    resize_file(scratch.write("a.slot", ""), size);
+    EXPECT_EXIT(_exit(DiskSlot(scratch.folder(), rooms).load() == nullptr ? 0 : 1),
+                testing::ExitedWithCode(0), refusal)
+        << size;
+  }
+}
+
+/// Megabytes that `act` takes at its peak, beyond what the process held before.
+double peak_megabytes_of(const std::function<void()>& act) {
+  const auto kilobytes = [](std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with(field)) return std::stod(line.substr(field.size()));
+    }
+    return 0.0;
+  };
+  std::ofstream("/proc/self/clear_refs") << '5';
+  const double before = kilobytes("VmRSS:");
+  act();
+  return (kilobytes("VmHWM:") - before) / 1024;
+}
+
+/// Takes gigabytes and a minute, so it runs only by hand:
+/// files_tests --gtest_also_run_disabled_tests --gtest_filter='*TheLongestSlot*'
+TEST_F(SlotFile, DISABLED_TheLongestSlotThatLoadsIsWrittenAndReadInAFewTimesItsSize) {
+  State state = sample(-12, 0);
+  // The most ids that loads as it is: any more would be renumbered.
+  state.next_id = (1U << 31U) - 1;
+  state.instances.reserve(most_instances);
+  Instance each = longest_instance(0, true);
+  for (each.id = static_cast<std::uint32_t>(state.next_id - most_instances); each.id < state.next_id;
+       ++each.id)
+    state.instances.push_back(each);
+  const auto kept = shared(std::move(state));
+  const double writing = peak_megabytes_of([&] { DiskSlot(scratch.folder(), rooms).save(kept); });
+  const double file = static_cast<double>(file_size(scratch.folder() / "a.slot")) / (1 << 20);
+  std::shared_ptr<const State> loaded;
+  const double reading = peak_megabytes_of([&] { loaded = DiskSlot(scratch.folder(), rooms).load(); });
+  std::cout << "a slot of " << file << " MiB, written in " << writing << " MiB more, read in " << reading
+            << '\n';
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(*loaded, *kept);
+  EXPECT_GT(file, static_cast<double>(largest_file >> 20U));
+  EXPECT_LT(writing, file * 1.5);
+  EXPECT_LT(reading, file * 2);
+}
+
 /// The news of the write that `slot` has under way.
 std::optional<std::string> next_news(DiskSlot& slot) {
   const auto limit = std::chrono::steady_clock::now() + 1min;
@@ -325,6 +433,19 @@ TEST_F(SlotFile, ThePlayerHearsOnceOfEverySaveThatTheDiskRefuses) {
     EXPECT_EQ(slot.news(), std::nullopt) << attempt;
     EXPECT_EQ(*slot.load(), sample(attempt)) << "it is kept in memory";
   }
+}
+
+TEST_F(SlotFile, ASaveThatWouldNotLoadAgainKeepsTheOldFileAndThePlayerHearsOfIt) {
+  save(sample(1));
+  State crowded = sample(2, 0);
+  crowded.next_id = most_instances + 2;
+  crowded.instances.reserve(most_instances + 1);
+  Instance each = sample(2, 1).instances[0];
+  for (each.id = 1; each.id < crowded.next_id; ++each.id) crowded.instances.push_back(each);
+  DiskSlot slot(scratch.folder(), rooms);
+  slot.save(shared(std::move(crowded)));
+  EXPECT_THAT(next_news(slot), testing::Optional(HasSubstr("too large to load again")));
+  EXPECT_EQ(on_disk(), sample(1));
 }
 
 TEST_F(SlotFile, ThePlayerHearsOnceThatADamagedSlotLoadsNothing) {
