@@ -317,7 +317,7 @@ std::string encode_slot(const State& state, const Rooms& rooms) {
     transfer_instance(writer, written);
   }
   std::string text = with_checksum(std::move(writer.text));
-  if (text.size() > largest_slot(rooms)) throw Fault("is too large to load again");
+  if (text.size() > largest_slot(rooms)) throw Fault("would be too large to load again");
   return text;
 }
 
