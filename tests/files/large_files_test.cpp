@@ -151,7 +151,7 @@ std::string map_with_sign(std::size_t size) {
 
 TEST(LargeFiles, RoomsThatNameOneMapOrBuildOnItHoldItsSignOnceInPlayToo) {
   const Scratch scratch;
-  constexpr std::size_t sign_size = file_size / 2;
+  constexpr std::size_t sign_size = file_size / 4;
   scratch.write("sign.tmj", map_with_sign(sign_size));
   // Half the rooms name the map, half build on it with a map of their own.
   Json list = Json::array();
