@@ -28,4 +28,11 @@ inline constexpr std::size_t most_placements_in_all_rooms = 2 * most_placements;
 /// In a saved game: a full room, and as many again that play has made.
 inline constexpr std::size_t most_instances = 2 * most_placements;
 
+/// Of a room's name in the room list: far longer than any name the game gives, and short enough for the line
+/// of every frame of a replay, and for the saved game, which both name their room.
+inline constexpr std::size_t longest_room_name = 256;
+
+/// Of a path in the room list: as long as the system lets a path be.
+inline constexpr std::size_t longest_path = 4096;
+
 }  // namespace zorvel

@@ -9,7 +9,10 @@
 
 #include "files/rooms.hpp"
 #include "files/settings.hpp"
+#include "files/slot_format.hpp"
+#include "rulebook/rulebook.hpp"
 #include "support/scratch.hpp"
+#include "world/world.hpp"
 
 namespace zorvel {
 namespace {
@@ -137,6 +140,49 @@ TEST(LargeFiles, AListOfManyLargeMapsTakesAFewOfThemAtOnce) {
 #ifndef __SANITIZE_ADDRESS__
   EXPECT_LT(outcome.megabytes, most_megabytes);
 #endif
+}
+
+/// A map of a ball and a sign whose lettering is `size` bytes long.
+std::string map_with_sign(std::size_t size) {
+  Json sign = Json::parse(point("O_V_03"));
+  sign["properties"] = {{{"name", "label"}, {"type", "string"}, {"value", std::string(size, 'x')}}};
+  return map_with(point("O_BALL") + ',' + sign.dump());
+}
+
+TEST(LargeFiles, RoomsThatNameOneMapOrBuildOnItHoldItsSignOnceInPlayToo) {
+  const Scratch scratch;
+  constexpr std::size_t sign_size = file_size / 4;
+  scratch.write("sign.tmj", map_with_sign(sign_size));
+  // Half the rooms name the map, half build on it with a map of their own.
+  Json list = Json::array();
+  for (int i = 0; i < 40; ++i) {
+    std::string file = "sign.tmj";
+    if (i % 2 == 1) {
+      file = "on_sign_" + std::to_string(i) + ".tmj";
+      scratch.write(
+          file, map_with(point("O_LIMITE"), R"({"properties": [{"name": "base", "value": "sign.tmj"}]})"));
+    }
+    list.push_back({{"name", i == 0 ? "R_MENU_PRINCIPAL" : "R_" + std::to_string(i)},
+                    {"role", "level"},
+                    {"file", file}});
+  }
+  scratch.write(std::string(room_list_file), list.dump());
+  const Outcome outcome = read_apart([&] {
+    const Rooms rooms = load_rooms(scratch.folder());
+    World world(rulebook(), rooms, 0);
+    for (std::size_t room = 0; room < rooms.size(); ++room) {
+      const auto& placements = rooms[room].placements;
+      if (std::ranges::none_of(placements, [](const Placement& each) {
+            return std::string_view(each.label).size() == sign_size;
+          }))
+        throw std::runtime_error("room " + std::to_string(room) + " lacks its sign");
+      // Entering a room, and saving and loading there, each make what they need of its placements.
+      world.start_room(room);
+      world.restore(decode_slot(encode_slot(world.state(), rooms), rooms));
+    }
+  });
+  EXPECT_EQ(outcome.message, "(accepted)");
+  EXPECT_LT(outcome.megabytes, most_megabytes);
 }
 
 }  // namespace

@@ -120,5 +120,29 @@ TEST_F(RoomFiles, ABadListIsRefused) {
   }
 }
 
+TEST_F(RoomFiles, ANameOrPathInTheListIsNoLongerThanItsBound) {
+  const auto entry = [](const std::string& name, const std::string& file, const std::string& run = "") {
+    const Json listed = {{"name", name}, {"role", "level"}, {"file", file}, {"run", run}};
+    return Json::array({listed, Json::parse(menu)}).dump();
+  };
+  const std::string longest_name(longest_room_name, 'N');
+  // The run is not read at start, so any spelling will do; a file at the bound is looked for, and the
+  // system finds no path that long below the folder.
+  const std::string longest_run(longest_path, 'r');
+  std::string longest_file(longest_path - 9, '/');
+  longest_file.front() = '.';
+  longest_file.append("level.tmj");
+  for (const auto& [list, fault] : std::initializer_list<std::pair<std::string, std::string>>{
+           {entry(longest_name, "level.tmj", longest_run), "(accepted)"},
+           {entry(longest_name + 'N', "level.tmj"), R"(: entry 1: "name" is longer than 256 bytes)"},
+           {entry("A", longest_file), "level.tmj: cannot be read: File name too long"},
+           {entry("A", std::string(".").append(longest_file)),
+            R"(: entry 1: "file" is longer than 4096 bytes)"},
+           {entry("A", "level.tmj", longest_run + 'r'), R"(: entry 1: "run" is longer than 4096 bytes)"},
+       }) {
+    EXPECT_THAT(error_from<FileError>([&] { load(list); }), testing::EndsWith(fault));
+  }
+}
+
 }  // namespace
 }  // namespace zorvel

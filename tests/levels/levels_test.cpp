@@ -146,7 +146,7 @@ TEST_P(Level, NothingThatHoldsItsPlaceHidesASign) {
             &other != &sign && other.speed.x == 0 && !player_forms.contains(other.kind);
         if (holds_its_place && Depth::sign < depth && depth < Depth::hidden &&
             covers_in_sight(picture_of(other), picture_of(sign))) {
-          hidden.insert(placement->label + " by " + std::string(name_of(other.kind)));
+          hidden.insert(placement->label.text() + " by " + std::string(name_of(other.kind)));
         }
       }
     }
