@@ -66,7 +66,7 @@ Lettering::Lettering(Canvas& canvas, std::size_t budget)
 void Lettering::write(std::string_view text, const Box& place, double largest, const Paint& paint) {
   if (text.empty() || !place.overlaps(canvas_.in_sight())) return;
   const Size space = place.size();
-  const Sought sought{text, std::lround(space.width), std::lround(space.height)};
+  const Sought sought{std::lround(space.width), std::lround(space.height), text};
   auto entry = written_.find(sought);
   // A text that finds no room is drawn all the same, and laid again the next time.
   std::optional<Text> unkept;
@@ -79,7 +79,7 @@ void Lettering::write(std::string_view text, const Box& place, double largest, c
     made.bytes += text.size();
     if (make_room(made.bytes)) {
       bytes_kept_ += made.bytes;
-      entry = written_.emplace(Key{text, std::get<1>(sought), std::get<2>(sought)}, std::move(made)).first;
+      entry = written_.emplace(Key{sought.width, sought.height, std::string(text)}, std::move(made)).first;
     } else {
       unkept = std::move(made);
     }

@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "platform/canvas.hpp"
@@ -56,9 +55,25 @@ class Lettering {
     int frames_unused = 0;
     long picture = -1;  ///< The last it was drawn in.
   };
-  using Key = std::tuple<std::string, long, long>;  ///< The text and the space for it.
+  /// The space for a text, and the text.
+  struct Sought {
+    long width;
+    long height;
+    std::string_view text;
+    auto operator<=>(const Sought&) const = default;
+  };
+  struct Key {
+    long width;
+    long height;
+    std::string text;
+  };
   /// Finds a kept text without a copy of it.
-  using Sought = std::tuple<std::string_view, long, long>;
+  struct Order {
+    using is_transparent = void;
+    static Sought sought(const Key& key) { return {key.width, key.height, key.text}; }
+    static Sought sought(const Sought& sought) { return sought; }
+    bool operator()(const auto& one, const auto& other) const { return sought(one) < sought(other); }
+  };
 
   /// No larger than `most_bytes`.
   Text set(std::string_view text, Size space, double largest, std::size_t most_bytes);
@@ -75,7 +90,7 @@ class Lettering {
   Library library_;
   Owned<TTF_Font, TTF_CloseFont> font_;
   std::size_t budget_;
-  std::map<Key, Text, std::less<>> written_;
+  std::map<Key, Text, Order> written_;
   std::size_t bytes_kept_ = 0;  ///< The sum of the texts' bytes.
   long times_laid_ = 0;
   /// Counts the pictures that have texts. The game may run frames with no picture between them, which
