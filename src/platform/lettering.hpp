@@ -82,8 +82,8 @@ class Lettering {
   Size use_size(int pixels, const std::vector<std::string>& lines);
   /// What each of the texts in sight may cost, so that all of them fit in the budget at once.
   std::size_t share() const;
-  /// Drops the texts unused for longest until `bytes` more fit in the budget. Of those drawn in this
-  /// frame it drops only the ones that cost more than their share, which are laid again within it.
+  /// Drops the texts unused for longest until `bytes` more fit in the budget. Of those in sight it drops
+  /// only the ones that cost more than their share, which are laid again within it.
   bool make_room(std::size_t bytes);
 
   Canvas& canvas_;
