@@ -125,6 +125,35 @@ void lips(benchmark::State& state) {
   draw_pictures(state, strips_in_view(state.range(0), state.range(1)), {320, 180});
 }
 
+/// Boards over the whole view, each with a label of its own, in a budget for texts that holds fewer of them
+/// than there are, as large as their letters ask. Each is kept within its share, and only drawing the
+/// letters in sight costs, so this is about 8 times as much for 64 boards as for 8.
+void boards(benchmark::State& state) {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_RGB888));
+  const Renderer renderer(needed_to("draw", SDL_CreateSoftwareRenderer(surface.get())));
+  Canvas canvas(*renderer);
+  Lettering lettering(canvas, std::size_t{256} << 10U);
+  std::vector<std::string> labels;
+  for (std::int64_t board = 0; board < state.range(0); ++board) {
+    std::string line = "board " + std::to_string(board) + " board " + std::to_string(board) + " board";
+    line.resize(24, ' ');
+    std::string label;
+    for (int row = 0; row < 12; ++row) label.append(line).append("\n");
+    labels.push_back(label);
+  }
+  const auto draw = [&] {
+    canvas.begin();
+    for (const std::string& label : labels) lettering.write(label, whole_view, 17);
+    lettering.tidy();
+    SDL_RenderFlush(renderer.get());
+  };
+  // The first pictures lay the labels, and lay again those that turn out to need more than their share.
+  for (int picture = 0; picture < 3; ++picture) draw();
+  const long laid = lettering.times_laid();
+  while (state.KeepRunning()) draw();
+  state.counters["laid_again"] = static_cast<double>(lettering.times_laid() - laid);
+}
+
 std::size_t largest(const Rooms& rooms) {
   const auto size = [](const Room& room) { return room.placements.size(); };
   return static_cast<std::size_t>(std::ranges::max_element(rooms, {}, size) - rooms.begin());
@@ -158,6 +187,7 @@ BENCHMARK(picture)->Arg(1'000)->Arg(100'000);
 BENCHMARK(lips)
     ->ArgsProduct({{500, 4000}, {scattered, stacked, staggered, buried}})
     ->ArgNames({"strips", "arrangement"});
+BENCHMARK(boards)->Arg(8)->Arg(64);
 BENCHMARK(restart);
 BENCHMARK(save_and_load);
 BENCHMARK(slot_file);

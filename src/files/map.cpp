@@ -13,6 +13,10 @@ namespace {
 
 using namespace tiled;
 
+/// Of a label, in bytes. Far more than a board can show legibly, and the longest of the shipped rooms is
+/// well under a hundred; past it, a sign would cost the window far more than it could show.
+constexpr std::size_t longest_label = std::size_t{128} << 10U;
+
 /// An element of a list, for a message: by its field `key` if it has one, else by its position, which
 /// counts from 0.
 std::string describe(std::string noun, const JsonValue& element, const char* key, std::size_t position) {
@@ -121,7 +125,11 @@ class LayerReader {
     } else if (direction || speed) {
       throw Fault(R"(properties "direction" and "speed" must be given together)");
     }
-    if (const JsonValue* label = properties.find("label")) placement.label = as_text(*label, "label");
+    if (const JsonValue* label = properties.find("label")) {
+      placement.label = as_text(*label, "label");
+      if (placement.label.size() > longest_label)
+        throw Fault("\"label\" is longer than " + std::to_string(longest_label) + " bytes");
+    }
     if (const JsonValue* room = properties.find("room")) {
       placement.room = as_text(*room, "room");
       if (!std::ranges::binary_search(room_names_, placement.room))

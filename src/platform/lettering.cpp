@@ -1,8 +1,10 @@
 #include "platform/lettering.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace zorvel {
@@ -16,15 +18,11 @@ constexpr Colour paper = rgb(0xff, 0xf6, 0xe5);
 /// In pixels. Smaller letters show as no more than a smudge, so a text that would need them is not drawn.
 constexpr int smallest_letters = 2;
 
-/// For all the texts kept. A text keeps no more pixels than the output has, so this holds some four that
-/// fill a screen of 4K and thirty that fill one of 720 lines, and twice the most that any texture may cost.
-/// A level, the menu and all the panels together keep less than a megabyte.
-constexpr std::size_t budget = std::size_t{128} << 20U;
 constexpr std::size_t bytes_per_pixel = 4;
 
-std::vector<std::string> lines_of(const std::string& text) {
+std::vector<std::string> lines_of(std::string_view text) {
   std::vector<std::string> lines;
-  std::istringstream stream(text);
+  std::istringstream stream{std::string(text)};
   // SDL_ttf refuses to render nothing.
   for (std::string line; std::getline(stream, line);) lines.push_back(line.empty() ? " " : line);
   return lines;
@@ -49,40 +47,57 @@ std::size_t bytes_of(SDL_Texture* texture) {
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * bytes_per_pixel;
 }
 
+/// As `lines_of` counts them.
+std::ptrdiff_t count_lines(std::string_view text) {
+  return std::ranges::count(text, '\n') + (text.empty() || text.back() == '\n' ? 0 : 1);
+}
+
 }  // namespace
 
 Lettering::Library::Library() {
   if (TTF_Init() != 0) fail_to("start SDL_ttf");
 }
 
-Lettering::Lettering(Canvas& canvas)
+Lettering::Lettering(Canvas& canvas, std::size_t budget)
     : canvas_(canvas),
-      font_(needed_to("read the font " ZORVEL_FONT, TTF_OpenFont(ZORVEL_FONT, measuring_size))) {}
+      font_(needed_to("read the font " ZORVEL_FONT, TTF_OpenFont(ZORVEL_FONT, measuring_size))),
+      budget_(budget) {}
 
 void Lettering::write(std::string_view text, const Box& place, double largest, const Paint& paint) {
   if (text.empty() || !place.overlaps(canvas_.in_sight())) return;
   const Size space = place.size();
-  Key key{std::string(text), std::lround(space.width), std::lround(space.height)};
-  auto entry = written_.find(key);
+  const Sought sought{std::lround(space.width), std::lround(space.height), text};
+  auto entry = written_.find(sought);
   // A text that finds no room is drawn all the same, and laid again the next time.
   std::optional<Text> unkept;
   if (entry == written_.end()) {
-    Text made = set(std::get<0>(key), space, largest);
+    ++in_sight_;
+    // A text that alone is more than its share can only be drawn unkept, but it is drawn.
+    const std::size_t most_bytes = pressed_ || pressed_last_picture_ ? share() : budget_;
+    Text made = set(text, space, largest, text.size() < most_bytes ? most_bytes - text.size() : most_bytes);
     ++times_laid_;
-    made.bytes += std::get<0>(key).size();
+    made.bytes += text.size();
     if (make_room(made.bytes)) {
       bytes_kept_ += made.bytes;
-      entry = written_.emplace(std::move(key), std::move(made)).first;
+      entry = written_.emplace(Key{sought.width, sought.height, std::string(text)}, std::move(made)).first;
     } else {
       unkept = std::move(made);
     }
+  } else if (entry->second.picture != picture_) {
+    ++in_sight_;
   }
   Text& written = unkept ? *unkept : entry->second;
   written.frames_unused = 0;
+  written.picture = picture_;
   if (written.texture) canvas_.draw(written.texture.get(), Box::around(place.centre(), written.size), paint);
 }
 
 void Lettering::tidy() {
+  if (in_sight_ > 0) {
+    ++picture_;
+    in_sight_last_picture_ = std::exchange(in_sight_, 0);
+    pressed_last_picture_ = std::exchange(pressed_, false);
+  }
   for (auto entry = written_.begin(); entry != written_.end();) {
     Text& text = entry->second;
     const bool stale = ++text.frames_unused > frames_kept_unused;
@@ -102,13 +117,25 @@ std::size_t Lettering::texture_bytes() const {
   return bytes;
 }
 
+std::size_t Lettering::share() const {
+  return budget_ / static_cast<std::size_t>(std::max({in_sight_, in_sight_last_picture_, 1}));
+}
+
+/// The texts in sight fit in the budget once each costs no more than its share, so a text within its
+/// share always finds room.
 bool Lettering::make_room(std::size_t bytes) {
-  while (bytes_kept_ + bytes > budget) {
-    const auto stalest =
+  while (bytes_kept_ + bytes > budget_) {
+    auto leaving =
         std::ranges::max_element(written_, {}, [](const auto& entry) { return entry.second.frames_unused; });
-    if (stalest == written_.end() || stalest->second.frames_unused == 0) return false;
-    bytes_kept_ -= stalest->second.bytes;
-    written_.erase(stalest);
+    const bool in_sight = leaving == written_.end() || leaving->second.picture + 1 >= picture_;
+    pressed_ |= in_sight;
+    if (leaving == written_.end()) return false;
+    if (in_sight) {
+      leaving = std::ranges::max_element(written_, {}, [](const auto& entry) { return entry.second.bytes; });
+      if (leaving->second.bytes <= share()) return false;
+    }
+    bytes_kept_ -= leaving->second.bytes;
+    written_.erase(leaving);
   }
   return true;
 }
@@ -119,9 +146,16 @@ Size Lettering::use_size(int pixels, const std::vector<std::string>& lines) {
   return measure(font_.get(), lines);
 }
 
-/// The letters are set as large as fits, but a sheet that no texture could hold is set smaller and
-/// stretched. So what a text costs is that of measuring it, unless it can show.
-Lettering::Text Lettering::set(const std::string& text, Size space, double largest) {
+/// The letters are set as large as fits, but a sheet that no texture could hold, or that would cost more
+/// than `most_bytes`, is set smaller and stretched. So what a text costs is that of measuring it, unless it
+/// can show; and a text of more lines than could show in the smallest letters is not even measured.
+Lettering::Text Lettering::set(std::string_view text, Size space, double largest, std::size_t most_bytes) {
+  TTF_SetFontSize(font_.get(), measuring_size);
+  const double line_height = TTF_FontHeight(font_.get());
+  if (static_cast<double>(count_lines(text)) * line_height * smallest_letters >
+      measuring_size * space.height * canvas_.scale()) {
+    return {};
+  }
   const std::vector<std::string> lines = lines_of(text);
   const Size measured = use_size(measuring_size, lines);
   const double fitting =
@@ -132,7 +166,10 @@ Lettering::Text Lettering::set(const std::string& text, Size space, double large
     if (pixels < smallest_letters) return {};
     const Size block = use_size(pixels, lines);
     const double outline = 2 * outline_of(pixels);
-    const double share = canvas_.share_shown({block.width + outline, block.height + outline});
+    const Size sheet{block.width + outline, block.height + outline};
+    const double affordable =
+        std::sqrt(static_cast<double>(most_bytes) / (sheet.width * sheet.height * bytes_per_pixel));
+    const double share = std::min(canvas_.share_shown(sheet), affordable);
     if (share >= 1) return lay(lines, pixels, block, static_cast<double>(wanted) / pixels);
     pixels = static_cast<int>(pixels * share);
   }

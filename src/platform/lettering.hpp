@@ -5,7 +5,6 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "platform/canvas.hpp"
@@ -17,9 +16,17 @@ namespace zorvel {
 /// A text is laid once and kept while it goes on being drawn. However many texts a room holds, and however
 /// large, what is kept stays within a budget: no text keeps more pixels than can show, what has not been
 /// drawn for a while is dropped, and the texts that have not been drawn for longest make way for new ones.
+/// When more texts are in sight than the budget holds at their full size, each is laid with no more than
+/// its share of the budget, and stretched, so that all of them stay kept rather than being laid afresh in
+/// every frame.
 class Lettering {
  public:
-  explicit Lettering(Canvas& canvas);
+  /// For all the texts kept. A text keeps no more pixels than the output has, so this holds some four that
+  /// fill a screen of 4K and thirty that fill one of 720 lines, and twice the most that any texture may
+  /// cost. A level, the menu and all the panels together keep less than a megabyte.
+  static constexpr std::size_t usual_budget = std::size_t{128} << 20U;
+
+  explicit Lettering(Canvas& canvas, std::size_t budget = usual_budget);
 
   /// Centres the lines of `text` in `place`, as large as fits but no larger than `largest`.
   void write(std::string_view text, const Box& place, double largest, const Paint& paint = {});
@@ -46,22 +53,55 @@ class Lettering {
     Size size;
     std::size_t bytes = 0;  ///< What keeping it costs, its key included.
     int frames_unused = 0;
+    long picture = -1;  ///< The last it was drawn in.
   };
-  using Key = std::tuple<std::string, long, long>;  ///< The text and the space for it.
+  /// The space for a text, and the text.
+  struct Sought {
+    long width;
+    long height;
+    std::string_view text;
+    auto operator<=>(const Sought&) const = default;
+  };
+  struct Key {
+    long width;
+    long height;
+    std::string text;
+  };
+  /// Finds a kept text without a copy of it.
+  struct Order {
+    using is_transparent = void;
+    static Sought sought(const Key& key) { return {key.width, key.height, key.text}; }
+    static Sought sought(const Sought& sought) { return sought; }
+    bool operator()(const auto& one, const auto& other) const { return sought(one) < sought(other); }
+  };
 
-  Text set(const std::string& text, Size space, double largest);
+  /// No larger than `most_bytes`.
+  Text set(std::string_view text, Size space, double largest, std::size_t most_bytes);
   Text lay(const std::vector<std::string>& lines, int pixels, Size block, double stretch);
   /// Sets the font in the size, and measures the lines in it.
   Size use_size(int pixels, const std::vector<std::string>& lines);
-  /// Drops the texts unused for longest until `bytes` more fit in the budget, but none drawn in this frame.
+  /// What each of the texts in sight may cost, so that all of them fit in the budget at once.
+  std::size_t share() const;
+  /// Drops the texts unused for longest until `bytes` more fit in the budget. Of those in sight it drops
+  /// only the ones that cost more than their share, which are laid again within it.
   bool make_room(std::size_t bytes);
 
   Canvas& canvas_;
   Library library_;
   Owned<TTF_Font, TTF_CloseFont> font_;
-  std::map<Key, Text> written_;
+  std::size_t budget_;
+  std::map<Key, Text, Order> written_;
   std::size_t bytes_kept_ = 0;  ///< The sum of the texts' bytes.
   long times_laid_ = 0;
+  /// Counts the pictures that have texts. The game may run frames with no picture between them, which
+  /// say nothing of what is in sight, so the texts in sight are those of this picture and the last.
+  long picture_ = 0;
+  int in_sight_ = 0;               ///< The different texts written so far in this picture.
+  int in_sight_last_picture_ = 0;  ///< And in the whole of the last.
+  /// Whether texts in sight had to make way for others, in this picture or the last, so that each is
+  /// laid within its share.
+  bool pressed_ = false;
+  bool pressed_last_picture_ = false;
 };
 
 }  // namespace zorvel

@@ -135,6 +135,28 @@ TEST(Map, RefusesAnObjectByItsIdAndFault) {
       });
 }
 
+TEST(Map, ALabelIsReadUpToItsBoundAndRefusedPastIt) {
+  constexpr std::size_t bound = std::size_t{128} << 10U;
+  for (const std::size_t length : {bound - 1, bound, bound + 1}) {
+    const std::string label = std::string(length - 1, 'W') + '\n';
+    const std::string map =
+        map_with(Json{{"id", 7},
+                      {"type", "O_V_02"},
+                      {"x", 0},
+                      {"y", 0},
+                      {"width", 360},
+                      {"height", 72},
+                      {"properties", {{{"name", "label"}, {"type", "string"}, {"value", label}}}}}
+                     .dump());
+    if (length <= bound) {
+      EXPECT_EQ(parse(map).placements.at(0).label, label) << length;
+    } else {
+      EXPECT_THAT(refusal_of(map),
+                  AllOf(HasSubstr("object 7"), HasSubstr("\"label\" is longer than 131072 bytes")));
+    }
+  }
+}
+
 TEST(Map, RefusesALayerByItsNameAndFault) {
   const auto layer = [](const char* changes) {
     const char* sound = R"({"type": "tilelayer", "name": "ground", "width": 2, "height": 1, "data": [0, 0]})";

@@ -282,6 +282,41 @@ TEST(Lettering, LaysEachTextOnceWhileItIsDrawnAndAgainOnlyAfterThreeSecondsAway)
   EXPECT_EQ(lettering.texture_bytes(), all_kept);
 }
 
+TEST(Lettering, TextsInSightPastTheBudgetAreKeptSmallerRatherThanLaidAgainInEveryFrame) {
+  const Offscreen screen(640, 360);
+  Canvas canvas(*screen.renderer);
+  constexpr std::size_t budget = std::size_t{1} << 20U;
+  constexpr int frames = 30;
+  // Each some 43 kilobytes as large as its letters ask: the budget holds fewer than half of sixty of them.
+  // A slow picture lets the game run more than one frame, and tidy as often, before the next.
+  const struct {
+    int texts;
+    bool alike;
+    int frames_a_picture;
+    long most_layings;
+  } cases[] = {{60, false, 1, 2 * 60}, {60, false, 2, 2 * 60}, {60, true, 1, 1}, {12, false, 2, 12}};
+  for (const auto& [texts, alike, frames_a_picture, most_layings] : cases) {
+    Lettering lettering(canvas, budget);
+    for (int frame = 0; frame < frames; ++frame) {
+      canvas.begin();
+      for (int text = 0; text < texts; ++text) {
+        lettering.write(block_of_text(alike ? 0 : text, 12, 24), huge_space, 17);
+      }
+      EXPECT_LE(lettering.texture_bytes(), budget) << texts << " texts in frame " << frame;
+      for (int tidy = 0; tidy < frames_a_picture; ++tidy) lettering.tidy();
+    }
+    EXPECT_LE(lettering.times_laid(), most_layings) << texts << " texts, " << frames_a_picture;
+    // All are still drawn.
+    for (int text = 0; text < texts; ++text) {
+      canvas.begin();
+      const std::vector<Uint32> bare = screen.pixels();
+      lettering.write(block_of_text(alike ? 0 : text, 12, 24), huge_space, 17);
+      EXPECT_TRUE(screen.pixels() != bare) << "text " << text << " of " << texts;
+    }
+    EXPECT_LE(lettering.times_laid(), most_layings) << texts << " texts, drawn once more";
+  }
+}
+
 TEST(Painter, MarkersNeverShowAndTheEyesButtonsOnlyWithTheEyes) {
   const Offscreen screen(320, 180);
   Scene scene;
