@@ -165,13 +165,22 @@ TEST_F(InAWindow, WithoutAHomeFolderAGameIsSavedUntilItEnds) {
   uid_t stranger = 54321;
   while (getpwuid(stranger) != nullptr) ++stranger;
   const std::string user = std::to_string(stranger);
-  // The stranger reads the fixture and writes the trace.
+  const Words as_stranger{"setpriv", "--reuid=" + user, "--regid=" + user, "--clear-groups"};
+  // The stranger runs the game from the scratch folder, reads the fixture there and writes the trace.
   permissions(scratch_.folder(), std::filesystem::perms::all);
+  Words reach = as_stranger;
+  reach.insert(reach.end(), {"test", "-x", scratch_.folder()});
+  if (Process(reach, file("reach")).status() != 0) {
+    GTEST_SKIP() << "a user without an entry cannot reach the temporary folder " << scratch_.folder();
+  }
+  const std::string game = copy_of_game();
+  const std::string room = scratch_.write("fixture.tmj", map_with(point("O_DECO_RARO_06", 900, 500)));
+  const std::string run = scratch_.write("run.txt", "2 a\n3\n5 s\n6\n");
   permissions(scratch_.write("trace", ""), std::filesystem::perms::all);
-  start({"--room", scratch_.write("fixture.tmj", map_with(point("O_DECO_RARO_06", 900, 500))), "--input",
-         scratch_.write("run.txt", "2 a\n3\n5 s\n6\n"), "--frames", "10"},
-        {"HOME=", "XDG_DATA_HOME=", "XDG_CONFIG_HOME=", "setpriv", "--reuid=" + user, "--regid=" + user,
-         "--clear-groups"});
+  open_to_all();
+  Words changes{"HOME=", "XDG_DATA_HOME=", "XDG_CONFIG_HOME="};
+  changes.insert(changes.end(), as_stranger.begin(), as_stranger.end());
+  start({"--room", room, "--input", run, "--frames", "10"}, changes, game);
   await("the load", has_event("load"));
   EXPECT_EQ(game_->status(), 0);
   EXPECT_THAT(log(), testing::MatchesRegex("zorvel: no home folder is known[^\n]*\n"));
@@ -242,13 +251,11 @@ TEST_F(InAWindow, WhatKeepsItFromStartingIsToldInOneLine) {
   start(briefly, {"DISPLAY="});
   expect_refusal(1, "display");
 
-  // The program takes the assets that lie beside it.
-  copy(data_root() / "assets", file("assets"), std::filesystem::copy_options::recursive);
-  std::filesystem::copy(ZORVEL_PROGRAM, file("game"));
+  const std::string game = copy_of_game();
   for (const std::string damaged : {"assets/music/level_03.score", "assets/backgrounds/07.svg",
                                     "assets/sprites/S_BALL.svg", "zorvel/settings.json"}) {
     scratch_.write(damaged, "<svg {");
-    start(briefly, {}, file("game"));
+    start(briefly, {}, game);
     expect_refusal(bad_input_status, damaged);
   }
 }

@@ -161,6 +161,31 @@ class InAWindow : public testing::Test {
 
   std::string log() const { return read_file(file("log")); }
 
+  /// A copy of the program in the scratch folder, with the assets beside it, which it then takes for
+  /// its own. The checkout may lie where only its owner can read it, as in root's home folder.
+  std::filesystem::path copy_of_game() const {
+    copy(data_root() / "assets", file("assets"), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(ZORVEL_PROGRAM, file("game"));
+    return file("game");
+  }
+
+  /// Lets every user read, and search or run, what the owner may in the scratch folder, whatever the
+  /// umask gave it.
+  void open_to_all() const {
+    using std::filesystem::perms;
+    const auto open = [](const std::filesystem::path& path) {
+      const perms owner = status(path).permissions();
+      perms added = perms::none;
+      if ((owner & perms::owner_read) != perms::none) added |= perms::group_read | perms::others_read;
+      if ((owner & perms::owner_exec) != perms::none) added |= perms::group_exec | perms::others_exec;
+      permissions(path, added, std::filesystem::perm_options::add);
+    };
+    open(scratch_.folder());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(scratch_.folder())) {
+      if (!entry.is_symlink()) open(entry.path());
+    }
+  }
+
   /// The share of the screen's pixels in the box that have the light colour of the lettering.
   double lettered_share(const Box& box) const {
     // Xvfb keeps its screen in this file as xwd(1) would write it: a header of big-endian numbers,
