@@ -126,9 +126,10 @@ class LayerReader {
       throw Fault(R"(properties "direction" and "speed" must be given together)");
     }
     if (const JsonValue* label = properties.find("label")) {
-      placement.label = as_text(*label, "label");
-      if (placement.label.size() > longest_label)
+      std::string text = as_text(*label, "label");
+      if (text.size() > longest_label)
         throw Fault("\"label\" is longer than " + std::to_string(longest_label) + " bytes");
+      placement.label = std::move(text);
     }
     if (const JsonValue* room = properties.find("room")) {
       placement.room = as_text(*room, "room");

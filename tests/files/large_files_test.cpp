@@ -142,17 +142,21 @@ TEST(LargeFiles, AListOfManyLargeMapsTakesAFewOfThemAtOnce) {
 #endif
 }
 
-/// A map of a ball and a sign whose lettering is `size` bytes long.
-std::string map_with_sign(std::size_t size) {
+/// A map of a ball and `count` signs, each lettered with `size` bytes.
+std::string map_with_signs(int count, std::size_t size) {
   Json sign = Json::parse(point("O_V_03"));
   sign["properties"] = {{{"name", "label"}, {"type", "string"}, {"value", std::string(size, 'x')}}};
-  return map_with(point("O_BALL") + ',' + sign.dump());
+  std::string objects = point("O_BALL");
+  for (int i = 0; i < count; ++i) objects += ',' + sign.dump();
+  return map_with(objects);
 }
 
-TEST(LargeFiles, RoomsThatNameOneMapOrBuildOnItHoldItsSignOnceInPlayToo) {
+TEST(LargeFiles, RoomsThatNameOneMapOrBuildOnItHoldItsSignsOnceInPlayToo) {
   const Scratch scratch;
-  constexpr std::size_t sign_size = file_size / 4;
-  scratch.write("sign.tmj", map_with_sign(sign_size));
+  // Labels have a bound of their own, so the map's megabytes are in many of them.
+  constexpr int signs = 20;
+  constexpr std::size_t label_size = 100'000;
+  scratch.write("sign.tmj", map_with_signs(signs, label_size));
   // Half the rooms name the map, half build on it with a map of their own.
   Json list = Json::array();
   for (int i = 0; i < 40; ++i) {
@@ -172,10 +176,10 @@ TEST(LargeFiles, RoomsThatNameOneMapOrBuildOnItHoldItsSignOnceInPlayToo) {
     World world(rulebook(), rooms, 0);
     for (std::size_t room = 0; room < rooms.size(); ++room) {
       const auto& placements = rooms[room].placements;
-      if (std::ranges::none_of(placements, [](const Placement& each) {
-            return std::string_view(each.label).size() == sign_size;
-          }))
-        throw std::runtime_error("room " + std::to_string(room) + " lacks its sign");
+      if (std::ranges::count_if(placements, [](const Placement& each) {
+            return std::string_view(each.label).size() == label_size;
+          }) != signs)
+        throw std::runtime_error("room " + std::to_string(room) + " lacks its signs");
       // Entering a room, and saving and loading there, each make what they need of its placements.
       world.start_room(room);
       world.restore(decode_slot(encode_slot(world.state(), rooms), rooms));
