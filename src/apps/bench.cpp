@@ -154,6 +154,23 @@ void boards(benchmark::State& state) {
   state.counters["laid_again"] = static_cast<double>(lettering.times_laid() - laid);
 }
 
+/// A sign lettered with one line far too long to show in it, laid anew each time. Only the start of such a
+/// line is measured, so this costs about as much for 128 KiB as for 2 KiB.
+void long_line(benchmark::State& state) {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_RGB888));
+  const Renderer renderer(needed_to("draw", SDL_CreateSoftwareRenderer(surface.get())));
+  Canvas canvas(*renderer);
+  Lettering lettering(canvas);
+  std::string label;
+  while (std::ssize(label) < state.range(0)) label += "sign board ";
+  label.resize(static_cast<std::size_t>(state.range(0)));
+  const Box sign = Box::around(view_centre, {600, 400});
+  while (state.KeepRunning()) {
+    lettering.forget();
+    lettering.write(label, sign, 17);
+  }
+}
+
 std::size_t largest(const Rooms& rooms) {
   const auto size = [](const Room& room) { return room.placements.size(); };
   return static_cast<std::size_t>(std::ranges::max_element(rooms, {}, size) - rooms.begin());
@@ -188,6 +205,7 @@ BENCHMARK(lips)
     ->ArgsProduct({{500, 4000}, {scattered, stacked, staggered, buried}})
     ->ArgNames({"strips", "arrangement"});
 BENCHMARK(boards)->Arg(8)->Arg(64);
+BENCHMARK(long_line)->Arg(2 << 10)->Arg(128 << 10);
 BENCHMARK(restart);
 BENCHMARK(save_and_load);
 BENCHMARK(slot_file);

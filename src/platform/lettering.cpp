@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -30,14 +31,43 @@ std::vector<std::string> lines_of(std::string_view text) {
 
 int outline_of(int pixels) { return static_cast<int>(std::ceil(pixels * outline_share)); }
 
-Size measure(TTF_Font* font, const std::vector<std::string>& lines) {
-  int widest = 1;
-  for (const std::string& line : lines) {
-    int width = 0;
-    TTF_SizeUTF8(font, line.c_str(), &width, nullptr);
-    widest = std::max(widest, width);
+int width_of(TTF_Font* font, const std::string& line) {
+  int width = 0;
+  TTF_SizeUTF8(font, line.c_str(), &width, nullptr);
+  return width;
+}
+
+/// A line whose start alone is wider than the widest that can show by this much is too wide, whatever the
+/// rest of it and the overhang of the letters where the start is cut.
+constexpr int wide_margin = 2;
+/// The shortest start of a long line that is measured first.
+constexpr std::size_t first_start = 1024;
+
+/// The width of a line, or nothing if it is wider than `widest`. Measuring costs in proportion to the
+/// letters, so a long line's starts are measured first, each twice as long as the last, until one is too
+/// wide: a line that could never show costs about what one that could does.
+std::optional<int> width_within(TTF_Font* font, const std::string& line, double widest) {
+  for (std::size_t length = first_start; length < line.size(); length *= 2) {
+    std::size_t cut = length;
+    // Whole characters only.
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xc0U) == 0x80U) --cut;
+    if (width_of(font, line.substr(0, cut)) > wide_margin * widest) return std::nullopt;
   }
-  return {static_cast<double>(widest), static_cast<double>(TTF_FontHeight(font) * std::ssize(lines))};
+  const int width = width_of(font, line);
+  return width > widest ? std::nullopt : std::optional(width);
+}
+
+/// The block of the lines, or nothing if a line is wider than `widest`.
+std::optional<Size> measure(TTF_Font* font, const std::vector<std::string>& lines,
+                            double widest = std::numeric_limits<double>::infinity()) {
+  int widest_line = 1;
+  for (const std::string& line : lines) {
+    const std::optional<int> width = width_within(font, line, widest);
+    if (!width) return std::nullopt;
+    widest_line = std::max(widest_line, *width);
+  }
+  return Size{static_cast<double>(widest_line),
+              static_cast<double>(TTF_FontHeight(font) * std::ssize(lines))};
 }
 
 std::size_t bytes_of(SDL_Texture* texture) {
@@ -140,15 +170,16 @@ bool Lettering::make_room(std::size_t bytes) {
   return true;
 }
 
-Size Lettering::use_size(int pixels, const std::vector<std::string>& lines) {
+std::optional<Size> Lettering::use_size(int pixels, const std::vector<std::string>& lines, double widest) {
   TTF_SetFontOutline(font_.get(), 0);
   TTF_SetFontSize(font_.get(), pixels);
-  return measure(font_.get(), lines);
+  return measure(font_.get(), lines, widest);
 }
 
 /// The letters are set as large as fits, but a sheet that no texture could hold, or that would cost more
 /// than `most_bytes`, is set smaller and stretched. So what a text costs is that of measuring it, unless it
-/// can show; and a text of more lines than could show in the smallest letters is not even measured.
+/// can show; and a text of more lines, or longer ones, than could show in the smallest letters is not even
+/// measured whole.
 Lettering::Text Lettering::set(std::string_view text, Size space, double largest, std::size_t most_bytes) {
   TTF_SetFontSize(font_.get(), measuring_size);
   const double line_height = TTF_FontHeight(font_.get());
@@ -157,14 +188,17 @@ Lettering::Text Lettering::set(std::string_view text, Size space, double largest
     return {};
   }
   const std::vector<std::string> lines = lines_of(text);
-  const Size measured = use_size(measuring_size, lines);
+  // So wide, the letters would be smaller than the smallest.
+  const std::optional<Size> measured =
+      use_size(measuring_size, lines, measuring_size * space.width * canvas_.scale() / smallest_letters);
+  if (!measured) return {};
   const double fitting =
-      measuring_size * std::min(space.width / measured.width, space.height / measured.height);
+      measuring_size * std::min(space.width / measured->width, space.height / measured->height);
   const int wanted = static_cast<int>(std::min(fitting, largest) * canvas_.scale());
   // Letters are not quite in proportion to their size, so a smaller size may take another try.
   for (int pixels = wanted;;) {
     if (pixels < smallest_letters) return {};
-    const Size block = use_size(pixels, lines);
+    const Size block = use_size(pixels, lines).value();
     const double outline = 2 * outline_of(pixels);
     const Size sheet{block.width + outline, block.height + outline};
     const double affordable =

@@ -2,7 +2,9 @@
 
 #include <SDL_ttf.h>
 
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,8 +80,9 @@ class Lettering {
   /// No larger than `most_bytes`.
   Text set(std::string_view text, Size space, double largest, std::size_t most_bytes);
   Text lay(const std::vector<std::string>& lines, int pixels, Size block, double stretch);
-  /// Sets the font in the size, and measures the lines in it.
-  Size use_size(int pixels, const std::vector<std::string>& lines);
+  /// Sets the font in the size, and measures the lines in it; nothing if one is wider than `widest`.
+  std::optional<Size> use_size(int pixels, const std::vector<std::string>& lines,
+                               double widest = std::numeric_limits<double>::infinity());
   /// What each of the texts in sight may cost, so that all of them fit in the budget at once.
   std::size_t share() const;
   /// Drops the texts unused for longest until `bytes` more fit in the budget. Of those in sight it drops
