@@ -34,12 +34,18 @@ void check_outline(std::string_view text) {
 }
 
 /// The parser's message, without its error number and its echo of the file.
-std::string explain(const Json::exception& error) {
-  constexpr std::size_t longest = 160;
+std::string_view reason_of(const Json::exception& error) {
   std::string_view message = error.what();
   message.remove_prefix(message.find("] ") + 2);
-  return std::string(message.substr(0, std::min(message.find("; last read"), longest)));
+  return message.substr(0, message.find("; last read"));
 }
+
+std::string shortened(std::string_view message) {
+  constexpr std::size_t longest = 160;
+  return std::string(message.substr(0, longest));
+}
+
+std::string explain(const Json::exception& error) { return shortened(reason_of(error)); }
 
 /// Keeps nothing of what the parser finds, and refuses the text with the parser's own message.
 struct Checker {
@@ -60,8 +66,34 @@ struct Checker {
   }
 };
 
+/// Keeps where the parser refused a text, and why, instead of throwing.
+struct Refusal : Checker {
+  std::size_t read = 0;  ///< Bytes of the text, as the parser counts them.
+  std::string reason;
+
+  bool parse_error(std::size_t position, const std::string& /*token*/, const Json::exception& error) {
+    read = position;
+    reason = reason_of(error);
+    return false;
+  }
+};
+
 /// Which the parser passes over at the start of a text.
 constexpr std::string_view order_mark = "\xEF\xBB\xBF";
+
+/// The value of each byte as a hexadecimal digit, -1 for none.
+constexpr auto hex_digits = [] {
+  std::array<std::int8_t, 256> table{};
+  table.fill(-1);
+  for (std::int8_t i = 0; i < 10; ++i) table[static_cast<std::size_t>('0' + i)] = i;
+  for (std::int8_t i = 0; i < 6; ++i) {
+    table[static_cast<std::size_t>('a' + i)] = table[static_cast<std::size_t>('A' + i)] =
+        static_cast<std::int8_t>(10 + i);
+  }
+  return table;
+}();
+
+int hex_digit(char digit) { return hex_digits[static_cast<unsigned char>(digit)]; }
 
 bool is_blank(char each) { return each == ' ' || each == '\t' || each == '\n' || each == '\r'; }
 
@@ -70,7 +102,8 @@ bool is_blank(char each) { return each == ' ' || each == '\t' || each == '\n' ||
 /// the parser takes, such as numbers too near 0 for a double, and the parser then has the last word.
 class QuickCheck {
  public:
-  explicit QuickCheck(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+  explicit QuickCheck(std::string_view text)
+      : start_(text.data()), at_(text.data()), end_(text.data() + text.size()) {}
 
   bool passes() {
     if (std::string_view(at_, end_).starts_with(order_mark)) at_ += order_mark.size();
@@ -78,6 +111,13 @@ class QuickCheck {
     skip_blanks();
     return at_ == end_;
   }
+
+  /// Where the check failed inside a string, if it did.
+  struct StringFault {
+    std::size_t at;  ///< Of the character or escape refused, or the end of the text for a string left open.
+    bool in_key;
+  };
+  std::optional<StringFault> string_fault() const { return string_fault_; }
 
  private:
   /// A zero byte stands for the end, and one in the text fails the check as the end would there.
@@ -122,7 +162,7 @@ class QuickCheck {
     if (take('}')) return true;
     do {
       skip_blanks();
-      if (next() != '"' || !string()) return false;
+      if (next() != '"' || !string(true)) return false;
       skip_blanks();
       if (!take(':') || !value(depth)) return false;
       skip_blanks();
@@ -165,13 +205,21 @@ class QuickCheck {
     return std::from_chars(start, at_, number).ec == std::errc();
   }
 
-  bool string() {
+  bool string(bool in_key = false) {
     ++at_;
     while (at_ != end_) {
+      const char* each = at_;
       const auto byte = static_cast<unsigned char>(*at_++);
       if (byte == '"') return true;
-      if (byte < ' ' || (byte == '\\' && !escape()) || (byte >= 0x80 && !rest_of_character())) return false;
+      if (byte < ' ' || (byte == '\\' && !escape()) || (byte >= 0x80 && !rest_of_character())) {
+        return refuse_string(each, in_key);
+      }
     }
+    return refuse_string(end_, in_key);
+  }
+
+  bool refuse_string(const char* at, bool in_key) {
+    string_fault_ = StringFault{static_cast<std::size_t>(at - start_), in_key};
     return false;
   }
 
@@ -201,11 +249,7 @@ class QuickCheck {
   int hex_code() {
     int code = 0;
     for (int i = 0; i < 4; ++i) {
-      const char digit = next();
-      const int value = digit >= '0' && digit <= '9'   ? digit - '0'
-                        : digit >= 'a' && digit <= 'f' ? digit - 'a' + 10
-                        : digit >= 'A' && digit <= 'F' ? digit - 'A' + 10
-                                                       : -1;
+      const int value = hex_digit(next());
       if (value < 0) return -1;
       code = code * 16 + value;
       ++at_;
@@ -213,9 +257,40 @@ class QuickCheck {
     return code;
   }
 
+  const char* start_;
   const char* at_;
   const char* end_;
+  std::optional<StringFault> string_fault_;
 };
+
+/// The parser's message for a text that it refuses inside a string, at the place that the check found.
+/// Given the whole text, it would hold the string twice and copy it into its message, many times the
+/// text for a long string: so it is shown that string's refused part alone, and the place is counted
+/// here. Nothing if the part alone cannot show the fault.
+std::optional<std::string> refusal_in_string(std::string_view text, QuickCheck::StringFault fault) {
+  // The longest escape is a pair of halves, which the parser refuses at the latest on the byte after.
+  constexpr std::size_t longest = 13;
+  const std::string_view opening = fault.in_key ? "{\"" : "\"";
+  const std::string_view shown = text.substr(fault.at, longest);
+  Refusal refusal;
+  if (Json::sax_parse(std::string(opening) + std::string(shown), &refusal)) return std::nullopt;
+  // Of the text, as the parser counts: the end, read in vain, counts as a byte.
+  const std::size_t read = fault.at + refusal.read - opening.size();
+  const std::size_t place_end = refusal.reason.find(": ");
+  if (refusal.read <= opening.size() || read > fault.at + shown.size() + (shown.size() < longest ? 1 : 0) ||
+      place_end == std::string::npos) {
+    return std::nullopt;
+  }
+  const std::string_view before = text.substr(0, read);
+  const std::size_t line_end = before.rfind('\n');
+  const auto line = std::ranges::count(before, '\n') + 1;
+  const std::size_t column = line_end == std::string_view::npos ? read : read - line_end - 1;
+  // What follows the part's own place.
+  std::string message;
+  append(message, "parse error at line ", line, ", column ", column,
+         std::string_view(refusal.reason).substr(place_end));
+  return shortened(message);
+}
 
 // What follows reads text that the parser takes, in which every value inside an array or an object is
 // followed by more: so they look for no end of the text.
@@ -268,29 +343,94 @@ const char* end_of_value(const char* at) {
 
 std::string_view value_at(const char* at) { return {at, static_cast<std::size_t>(end_of_value(at) - at)}; }
 
-/// A string with its quotes, unescaped. Most have nothing to unescape.
-std::string string_of(std::string_view quoted) {
-  const std::string_view inside = quoted.substr(1, quoted.size() - 2);
-  if (inside.find('\\') == std::string_view::npos) return std::string(inside);
-  return Json::parse(quoted).get<std::string>();
+/// What an escape stands for, in UTF-8.
+struct Unescaped {
+  std::array<char, 4> bytes;
+  std::size_t size;    ///< Of the bytes.
+  std::size_t length;  ///< Of the escape.
+};
+
+/// The escape at the start of `escaped`, in a string that the parser took.
+inline Unescaped unescape(std::string_view escaped) {
+  const auto code_at = [escaped](std::size_t at) {
+    char32_t code = 0;
+    for (std::size_t i = at; i < at + 4; ++i) code = code * 16 + static_cast<char32_t>(hex_digit(escaped[i]));
+    return code;
+  };
+  const char kind = escaped[1];
+  if (kind != 'u') {
+    constexpr std::string_view kinds = "bfnrt";
+    constexpr std::string_view meanings = "\b\f\n\r\t";
+    const std::size_t which = kinds.find(kind);
+    return {{which == std::string_view::npos ? kind : meanings[which]}, 1, 2};
+  }
+  char32_t code = code_at(2);
+  std::size_t length = 6;
+  // The first half of a pair, whose other half the parser saw follow.
+  if (code >= 0xD800 && code <= 0xDBFF) {
+    code = 0x10000 + ((code - 0xD800) << 10U | (code_at(8) - 0xDC00));
+    length = 12;
+  }
+  const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+  if (code < 0x80) return {{byte(code)}, 1, length};
+  if (code < 0x800) return {{byte(0xC0 | code >> 6U), byte(0x80 | (code & 0x3FU))}, 2, length};
+  if (code < 0x10000) {
+    return {{byte(0xE0 | code >> 12U), byte(0x80 | (code >> 6U & 0x3FU)), byte(0x80 | (code & 0x3FU))},
+            3,
+            length};
+  }
+  return {{byte(0xF0 | code >> 18U), byte(0x80 | (code >> 12U & 0x3FU)), byte(0x80 | (code >> 6U & 0x3FU)),
+           byte(0x80 | (code & 0x3FU))},
+          4,
+          length};
 }
 
-/// As the parser reads it, which takes a whole number as one: -0 is 0.
+/// A string with its quotes, unescaped. Most have nothing to unescape.
+std::string string_of(std::string_view quoted) {
+  std::string_view rest = quoted.substr(1, quoted.size() - 2);
+  std::string text;
+  text.reserve(rest.size());
+  for (std::size_t plain = rest.find('\\'); plain != std::string_view::npos; plain = rest.find('\\')) {
+    text.append(rest.substr(0, plain));
+    const Unescaped each = unescape(rest.substr(plain));
+    text.append(each.bytes.data(), each.size);
+    rest.remove_prefix(plain + each.length);
+  }
+  text.append(rest);
+  return text;
+}
+
+/// Whether a key, as the file spells it without its quotes, stands for `wanted`. It looks at no more of
+/// the key than it must, and builds nothing: each lookup in an object looks at every key.
+bool spells(std::string_view key, std::string_view wanted) {
+  // An escape is longer than what it stands for.
+  if (key.size() < wanted.size()) return false;
+  std::size_t matched = 0;
+  for (std::size_t at = 0; at < key.size();) {
+    if (key[at] != '\\') {
+      if (matched == wanted.size() || key[at++] != wanted[matched++]) return false;
+      continue;
+    }
+    const Unescaped each = unescape(key.substr(at));
+    for (std::size_t i = 0; i < each.size; ++i) {
+      if (matched == wanted.size() || each.bytes[i] != wanted[matched++]) return false;
+    }
+    at += each.length;
+  }
+  return matched == wanted.size();
+}
+
+/// As the parser reads it, which takes a whole number as one: -0 is 0. A whole number past 64 bits it
+/// takes as the double nearest, as it takes any other.
 double number_of(std::string_view token) {
-  const char* end = token.data() + token.size();
   if (token.find_first_of(".eE") == std::string_view::npos) {
     if (token.front() == '-') {
-      std::int64_t whole = 0;
-      if (std::from_chars(token.data(), end, whole).ptr == end) return static_cast<double>(whole);
-    } else {
-      std::uint64_t whole = 0;
-      if (std::from_chars(token.data(), end, whole).ptr == end) return static_cast<double>(whole);
+      if (const auto whole = parse_number<std::int64_t>(token)) return static_cast<double>(*whole);
+    } else if (const auto whole = parse_number<std::uint64_t>(token)) {
+      return static_cast<double>(*whole);
     }
   }
-  double number = 0;
-  if (const auto [stop, error] = std::from_chars(token.data(), end, number);
-      error == std::errc() && stop == end)
-    return number;
+  if (const auto number = parse_number<double>(token)) return *number;
   // Such as a number too near 0 for a double.
   return Json::parse(token).get<double>();
 }
@@ -328,8 +468,12 @@ JsonValue read_json(std::string_view text) {
   // The places of keys are kept in 32 bits.
   if (text.size() > std::numeric_limits<std::uint32_t>::max()) throw Fault("is too large");
   // What passes has no zero byte, nor brackets too deep.
-  if (!QuickCheck(text).passes()) {
+  QuickCheck check(text);
+  if (!check.passes()) {
     check_outline(text);
+    if (const auto fault = check.string_fault()) {
+      if (const auto refusal = refusal_in_string(text, *fault)) throw Fault("is not valid JSON: " + *refusal);
+    }
     Checker checker;
     Json::sax_parse(text, &checker);
   }
@@ -411,13 +555,7 @@ JsonValue Fields::value_of(const Member& member) const {
 
 std::optional<JsonValue> Fields::find(std::string_view key) const {
   for (auto member = members_.rbegin(); member != members_.rend(); ++member) {
-    const std::string_view raw = key_text(*member);
-    // An escape is longer than what it stands for, and the readers' keys have none.
-    const bool matches = raw.size() == key.size()
-                             ? raw == key
-                             : raw.size() > key.size() && raw.find('\\') != std::string_view::npos &&
-                                   string_of({raw.data() - 1, raw.size() + 2}) == key;
-    if (matches) return value_of(*member);
+    if (spells(key_text(*member), key)) return value_of(*member);
   }
   return std::nullopt;
 }

@@ -120,6 +120,22 @@ TEST(LargeFiles, EachReaderTakesAFewTimesTheFileWhateverItHolds) {
   }
 }
 
+TEST(LargeFiles, AMapRefusedAtTheEndOfALongStringTakesAFewTimesTheFile) {
+  const Scratch scratch;
+  const std::string run(file_size, 'a');
+  for (const std::string fault : {"\\ud800", "\t", "\\x"}) {
+    const std::string text = map_with(point("O_BALL")).insert(1, R"("unused": ")" + run + fault + "\",");
+    const std::string file = scratch.write("refused.tmj", text);
+    const Outcome outcome = read_apart([&] {
+      Rooms none;
+      choose_room(none, file);
+    });
+    EXPECT_EQ(outcome.message, file + ": " + error_from([&] { parse_json(text); }))
+        << testing::PrintToString(fault);
+    EXPECT_LT(outcome.megabytes, most_megabytes) << testing::PrintToString(fault);
+  }
+}
+
 TEST(LargeFiles, AListOfManyLargeMapsTakesAFewOfThemAtOnce) {
   const Scratch scratch;
   Json list = Json::array();
