@@ -40,10 +40,9 @@ std::string_view reason_of(const Json::exception& error) {
   return message.substr(0, message.find("; last read"));
 }
 
-std::string shortened(std::string_view message) {
-  constexpr std::size_t longest = 160;
-  return std::string(message.substr(0, longest));
-}
+constexpr std::size_t longest_message = 160;
+
+std::string shortened(std::string_view message) { return std::string(message.substr(0, longest_message)); }
 
 std::string explain(const Json::exception& error) { return shortened(reason_of(error)); }
 
@@ -73,7 +72,8 @@ struct Refusal : Checker {
 
   bool parse_error(std::size_t position, const std::string& /*token*/, const Json::exception& error) {
     read = position;
-    reason = reason_of(error);
+    // Enough for any place that the message may be given instead of its own; the rest would be cut.
+    reason = reason_of(error).substr(0, 2 * longest_message);
     return false;
   }
 };
@@ -107,9 +107,13 @@ class QuickCheck {
 
   bool passes() {
     if (std::string_view(at_, end_).starts_with(order_mark)) at_ += order_mark.size();
-    if (!value(0)) return false;
-    skip_blanks();
-    return at_ == end_;
+    if (value(0)) {
+      skip_blanks();
+      if (at_ == end_) return true;
+    }
+    // The parser reads whole the token that it refuses, which may be a string.
+    if (!string_fault_ && next() == '"' && !string()) string_fault_.reset();
+    return false;
   }
 
   /// Where the check failed inside a string, if it did.
@@ -118,6 +122,13 @@ class QuickCheck {
     bool in_key;
   };
   std::optional<StringFault> string_fault() const { return string_fault_; }
+
+  /// A string that the check passed, from its opening quote to past its closing one.
+  struct Span {
+    std::size_t start, end;
+  };
+  /// Those of more than a few bytes, in the order of the text.
+  const std::vector<Span>& long_strings() const { return long_strings_; }
 
  private:
   /// A zero byte stands for the end, and one in the text fails the check as the end would there.
@@ -206,11 +217,15 @@ class QuickCheck {
   }
 
   bool string(bool in_key = false) {
-    ++at_;
+    const char* start = at_++;
     while (at_ != end_) {
       const char* each = at_;
       const auto byte = static_cast<unsigned char>(*at_++);
-      if (byte == '"') return true;
+      if (byte == '"') {
+        constexpr std::ptrdiff_t longest_short = 1024;
+        if (at_ - start > longest_short) long_strings_.push_back({offset(start), offset(at_)});
+        return true;
+      }
       if (byte < ' ' || (byte == '\\' && !escape()) || (byte >= 0x80 && !rest_of_character())) {
         return refuse_string(each, in_key);
       }
@@ -219,9 +234,11 @@ class QuickCheck {
   }
 
   bool refuse_string(const char* at, bool in_key) {
-    string_fault_ = StringFault{static_cast<std::size_t>(at - start_), in_key};
+    string_fault_ = StringFault{offset(at), in_key};
     return false;
   }
+
+  std::size_t offset(const char* at) const { return static_cast<std::size_t>(at - start_); }
 
   /// Of a character of UTF-8 whose first byte was just taken.
   bool rest_of_character() {
@@ -261,7 +278,48 @@ class QuickCheck {
   const char* at_;
   const char* end_;
   std::optional<StringFault> string_fault_;
+  std::vector<Span> long_strings_;
 };
+
+/// The parser's message, with the place in it of `read` bytes into `text` as the parser counts them.
+std::string placed(std::string_view text, std::size_t read, std::string_view reason) {
+  constexpr std::string_view place = "parse error at line ";
+  const std::size_t place_end = reason.find(": ");
+  if (!reason.starts_with(place) || place_end == std::string_view::npos) return shortened(reason);
+  const std::string_view before = text.substr(0, read);
+  const std::size_t line_end = before.rfind('\n');
+  const auto line = std::ranges::count(before, '\n') + 1;
+  const std::size_t column = line_end == std::string_view::npos ? read : read - line_end - 1;
+  std::string message;
+  append(message, place, line, ", column ", column, reason.substr(place_end));
+  return shortened(message);
+}
+
+/// The parser's verdict on a text in which every string is short but those that the check passed, and
+/// the place of its refusal in the text. Given the whole text, it would hold each of these twice.
+std::optional<std::string> refusal_past_strings(std::string_view text,
+                                                const std::vector<QuickCheck::Span>& strings) {
+  // Where the text is left out, as the parser counts, and how much of it up to there.
+  std::vector<std::pair<std::size_t, std::size_t>> gaps;
+  std::size_t left_out = 0;
+  for (const auto& [start, end] : strings) left_out += end - start - 2;
+  std::string shown;
+  shown.reserve(text.size() - left_out);
+  left_out = 0;
+  std::size_t copied = 0;
+  for (const auto& [start, end] : strings) {
+    shown.append(text.substr(copied, start + 1 - copied)).push_back('"');
+    left_out += end - start - 2;
+    gaps.emplace_back(shown.size(), left_out);
+    copied = end;
+  }
+  shown.append(text.substr(copied));
+  Refusal refusal;
+  if (Json::sax_parse(shown, &refusal)) return std::nullopt;
+  const auto gap = std::ranges::upper_bound(gaps, std::pair{refusal.read, text.size()});
+  const std::size_t read = refusal.read + (gap == gaps.begin() ? 0 : std::prev(gap)->second);
+  return placed(text, read, refusal.reason);
+}
 
 /// The parser's message for a text that it refuses inside a string, at the place that the check found.
 /// Given the whole text, it would hold the string twice and copy it into its message, many times the
@@ -276,20 +334,10 @@ std::optional<std::string> refusal_in_string(std::string_view text, QuickCheck::
   if (Json::sax_parse(std::string(opening) + std::string(shown), &refusal)) return std::nullopt;
   // Of the text, as the parser counts: the end, read in vain, counts as a byte.
   const std::size_t read = fault.at + refusal.read - opening.size();
-  const std::size_t place_end = refusal.reason.find(": ");
-  if (refusal.read <= opening.size() || read > fault.at + shown.size() + (shown.size() < longest ? 1 : 0) ||
-      place_end == std::string::npos) {
+  if (refusal.read <= opening.size() || read > fault.at + shown.size() + (shown.size() < longest ? 1 : 0)) {
     return std::nullopt;
   }
-  const std::string_view before = text.substr(0, read);
-  const std::size_t line_end = before.rfind('\n');
-  const auto line = std::ranges::count(before, '\n') + 1;
-  const std::size_t column = line_end == std::string_view::npos ? read : read - line_end - 1;
-  // What follows the part's own place.
-  std::string message;
-  append(message, "parse error at line ", line, ", column ", column,
-         std::string_view(refusal.reason).substr(place_end));
-  return shortened(message);
+  return placed(text, read, refusal.reason);
 }
 
 // What follows reads text that the parser takes, in which every value inside an array or an object is
@@ -474,8 +522,12 @@ JsonValue read_json(std::string_view text) {
     if (const auto fault = check.string_fault()) {
       if (const auto refusal = refusal_in_string(text, *fault)) throw Fault("is not valid JSON: " + *refusal);
     }
-    Checker checker;
-    Json::sax_parse(text, &checker);
+    if (check.long_strings().empty()) {
+      Checker checker;
+      Json::sax_parse(text, &checker);
+    } else if (const auto refusal = refusal_past_strings(text, check.long_strings())) {
+      throw Fault("is not valid JSON: " + *refusal);
+    }
   }
   // The parser passes over a byte order mark, and blanks about the value.
   if (text.starts_with(order_mark)) text.remove_prefix(order_mark.size());

@@ -184,5 +184,26 @@ TEST(Json, RefusesAStringAsTheParserDoesWhereverItIsAndHoweverLong) {
   }
 }
 
+/// Long strings that are sound go to the parser empty, and the place is counted in the whole text.
+TEST(Json, RefusesPastLongStringsAsTheParserDoes) {
+  const std::string sound = '"' + std::string(5000, 'a') + R"(\u00e9")";
+  for (const std::string& text : std::initializer_list<std::string>{
+           "[" + sound + ", " + sound + " x]",
+           "[" + sound + ",\n" + sound + ",\n 1,]",
+           "{" + sound + ": 1 " + sound + "}",
+           "[1 " + sound + "]",
+           "[1 " + sound.substr(0, 5000) + R"(\x"])",
+           "{" + sound + " 1}",
+           sound + " " + sound,
+           "[" + sound + ", 1e999]",
+           "[" + sound + ", -]",
+           "[" + sound + R"(, "\x"])",
+           "[" + sound + ", 1e-400]",
+       }) {
+    EXPECT_EQ(error_from([&] { read_json(text); }), error_from([&] { parse_json(text); }))
+        << text.substr(text.size() - 20);
+  }
+}
+
 }  // namespace
 }  // namespace zorvel

@@ -120,19 +120,28 @@ TEST(LargeFiles, EachReaderTakesAFewTimesTheFileWhateverItHolds) {
   }
 }
 
-TEST(LargeFiles, AMapRefusedAtTheEndOfALongStringTakesAFewTimesTheFile) {
+TEST(LargeFiles, AMapRefusedInOrAfterALongStringTakesAFewTimesTheFile) {
   const Scratch scratch;
-  const std::string run(file_size, 'a');
-  for (const std::string fault : {"\\ud800", "\t", "\\x"}) {
-    const std::string text = map_with(point("O_BALL")).insert(1, R"("unused": ")" + run + fault + "\",");
+  const std::string run = R"("unused": ")" + std::string(file_size, 'a');
+  const struct {
+    const char* fault;
+    std::string field;
+  } cases[] = {
+      {"half of a pair", run + R"(\ud800",)"},
+      {"a raw tab", run + "\t\","},
+      {"a bad escape", run + R"(\x",)"},
+      {"a word after it", run + R"(" x,)"},
+      {"where no string may be", R"("unused": [1 ")" + std::string(file_size, 'a') + R"("],)"},
+  };
+  for (const auto& [fault, field] : cases) {
+    const std::string text = map_with(point("O_BALL")).insert(1, field);
     const std::string file = scratch.write("refused.tmj", text);
     const Outcome outcome = read_apart([&] {
       Rooms none;
       choose_room(none, file);
     });
-    EXPECT_EQ(outcome.message, file + ": " + error_from([&] { parse_json(text); }))
-        << testing::PrintToString(fault);
-    EXPECT_LT(outcome.megabytes, most_megabytes) << testing::PrintToString(fault);
+    EXPECT_EQ(outcome.message, file + ": " + error_from([&] { parse_json(text); })) << fault;
+    EXPECT_LT(outcome.megabytes, most_megabytes) << fault;
   }
 }
 
