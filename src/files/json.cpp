@@ -111,24 +111,25 @@ class QuickCheck {
       skip_blanks();
       if (at_ == end_) return true;
     }
-    // The parser reads whole the token that it refuses, which may be a string.
-    if (!string_fault_ && next() == '"' && !string()) string_fault_.reset();
+    // The parser reads whole the token that it refuses there, which may be long.
+    if (!refused_token_) {
+      if (next() == '"') {
+        string();
+      } else if (next() == '-' || (next() >= '0' && next() <= '9')) {
+        number();
+      }
+    }
     return false;
   }
 
-  /// Where the check failed inside a string, if it did.
-  struct StringFault {
-    std::size_t at;  ///< Of the character or escape refused, or the end of the text for a string left open.
-    bool in_key;
-  };
-  std::optional<StringFault> string_fault() const { return string_fault_; }
-
-  /// A string that the check passed, from its opening quote to past its closing one.
-  struct Span {
+  /// A long token, or the long start of one that is refused, up to where the check failed: the part
+  /// [start, end) of the text, and a short token that the parser reads as it would read that part. What
+  /// the parser says of a token that it refuses leaves out what could tell the two apart.
+  struct Abridged {
     std::size_t start, end;
+    std::string_view stand_in;
   };
-  /// Those of more than a few bytes, in the order of the text.
-  const std::vector<Span>& long_strings() const { return long_strings_; }
+  const std::vector<Abridged>& abridged() const { return abridged_; }
 
  private:
   /// A zero byte stands for the end, and one in the text fails the check as the end would there.
@@ -173,7 +174,7 @@ class QuickCheck {
     if (take('}')) return true;
     do {
       skip_blanks();
-      if (next() != '"' || !string(true)) return false;
+      if (next() != '"' || !string()) return false;
       skip_blanks();
       if (!take(':') || !value(depth)) return false;
       skip_blanks();
@@ -201,41 +202,68 @@ class QuickCheck {
   bool number() {
     const char* start = at_;
     take('-');
-    if (!take('0') && !take_digits()) return false;
-    if (take('.') && !take_digits()) return false;
+    if (!take('0') && !take_digits()) return refuse_number(start);
+    if (take('.') && !take_digits()) return refuse_number(start);
     bool has_exponent = false;
     if (take('e') || take('E')) {
       if (!take('+')) take('-');
-      if (!take_digits()) return false;
+      if (!take_digits()) return refuse_number(start);
       has_exponent = true;
     }
     // Only these may be too large for a double, which the parser refuses.
     constexpr std::ptrdiff_t longest_plain = 300;
-    if (!has_exponent && at_ - start < longest_plain) return true;
     double number = 0;
-    return std::from_chars(start, at_, number).ec == std::errc();
+    if ((has_exponent || at_ - start >= longest_plain) &&
+        std::from_chars(start, at_, number).ec != std::errc()) {
+      refused_token_ = true;
+      return false;
+    }
+    abridge(start, at_, "0");
+    return true;
   }
 
-  bool string(bool in_key = false) {
+  /// Where a digit must follow what came last, which the parser sees as well after a 0.
+  bool refuse_number(const char* start) {
+    if (at_ - start > longest_shown) {
+      const char last = at_[-1];
+      abridge(start, at_,
+              last == '.'   ? "0."
+              : last == 'e' ? "0e"
+              : last == 'E' ? "0E"
+              : last == '+' ? "0e+"
+                            : "0e-");
+    }
+    refused_token_ = true;
+    return false;
+  }
+
+  bool string() {
     const char* start = at_++;
     while (at_ != end_) {
       const char* each = at_;
       const auto byte = static_cast<unsigned char>(*at_++);
       if (byte == '"') {
-        constexpr std::ptrdiff_t longest_short = 1024;
-        if (at_ - start > longest_short) long_strings_.push_back({offset(start), offset(at_)});
+        abridge(start, at_, R"("")");
         return true;
       }
       if (byte < ' ' || (byte == '\\' && !escape()) || (byte >= 0x80 && !rest_of_character())) {
-        return refuse_string(each, in_key);
+        return refuse_string(start, each);
       }
     }
-    return refuse_string(end_, in_key);
+    return refuse_string(start, end_);
   }
 
-  bool refuse_string(const char* at, bool in_key) {
-    string_fault_ = StringFault{offset(at), in_key};
+  /// The parser refuses the character or escape at `at` whatever came before it in the string.
+  bool refuse_string(const char* start, const char* at) {
+    abridge(start + 1, at, "");
+    refused_token_ = true;
     return false;
+  }
+
+  static constexpr std::ptrdiff_t longest_shown = 1024;
+
+  void abridge(const char* start, const char* end, std::string_view stand_in) {
+    if (end - start > longest_shown) abridged_.push_back({offset(start), offset(end), stand_in});
   }
 
   std::size_t offset(const char* at) const { return static_cast<std::size_t>(at - start_); }
@@ -277,8 +305,8 @@ class QuickCheck {
   const char* start_;
   const char* at_;
   const char* end_;
-  std::optional<StringFault> string_fault_;
-  std::vector<Span> long_strings_;
+  bool refused_token_ = false;  ///< Whether the check failed inside a token.
+  std::vector<Abridged> abridged_;
 };
 
 /// The parser's message, with the place in it of `read` bytes into `text` as the parser counts them.
@@ -295,21 +323,21 @@ std::string placed(std::string_view text, std::size_t read, std::string_view rea
   return shortened(message);
 }
 
-/// The parser's verdict on a text in which every string is short but those that the check passed, and
-/// the place of its refusal in the text. Given the whole text, it would hold each of these twice.
-std::optional<std::string> refusal_past_strings(std::string_view text,
-                                                const std::vector<QuickCheck::Span>& strings) {
+/// The parser's verdict on the text with the tokens that the check abridged, and the place of its refusal
+/// in the whole text. Given the whole text, it would hold each of them twice, and copy one into its message.
+std::optional<std::string> refusal_of_abridged(std::string_view text,
+                                               const std::vector<QuickCheck::Abridged>& tokens) {
   // Where the text is left out, as the parser counts, and how much of it up to there.
   std::vector<std::pair<std::size_t, std::size_t>> gaps;
   std::size_t left_out = 0;
-  for (const auto& [start, end] : strings) left_out += end - start - 2;
+  for (const auto& [start, end, stand_in] : tokens) left_out += end - start - stand_in.size();
   std::string shown;
   shown.reserve(text.size() - left_out);
   left_out = 0;
   std::size_t copied = 0;
-  for (const auto& [start, end] : strings) {
-    shown.append(text.substr(copied, start + 1 - copied)).push_back('"');
-    left_out += end - start - 2;
+  for (const auto& [start, end, stand_in] : tokens) {
+    shown.append(text.substr(copied, start - copied)).append(stand_in);
+    left_out += end - start - stand_in.size();
     gaps.emplace_back(shown.size(), left_out);
     copied = end;
   }
@@ -318,25 +346,6 @@ std::optional<std::string> refusal_past_strings(std::string_view text,
   if (Json::sax_parse(shown, &refusal)) return std::nullopt;
   const auto gap = std::ranges::upper_bound(gaps, std::pair{refusal.read, text.size()});
   const std::size_t read = refusal.read + (gap == gaps.begin() ? 0 : std::prev(gap)->second);
-  return placed(text, read, refusal.reason);
-}
-
-/// The parser's message for a text that it refuses inside a string, at the place that the check found.
-/// Given the whole text, it would hold the string twice and copy it into its message, many times the
-/// text for a long string: so it is shown that string's refused part alone, and the place is counted
-/// here. Nothing if the part alone cannot show the fault.
-std::optional<std::string> refusal_in_string(std::string_view text, QuickCheck::StringFault fault) {
-  // The longest escape is a pair of halves, which the parser refuses at the latest on the byte after.
-  constexpr std::size_t longest = 13;
-  const std::string_view opening = fault.in_key ? "{\"" : "\"";
-  const std::string_view shown = text.substr(fault.at, longest);
-  Refusal refusal;
-  if (Json::sax_parse(std::string(opening) + std::string(shown), &refusal)) return std::nullopt;
-  // Of the text, as the parser counts: the end, read in vain, counts as a byte.
-  const std::size_t read = fault.at + refusal.read - opening.size();
-  if (refusal.read <= opening.size() || read > fault.at + shown.size() + (shown.size() < longest ? 1 : 0)) {
-    return std::nullopt;
-  }
   return placed(text, read, refusal.reason);
 }
 
@@ -519,13 +528,10 @@ JsonValue read_json(std::string_view text) {
   QuickCheck check(text);
   if (!check.passes()) {
     check_outline(text);
-    if (const auto fault = check.string_fault()) {
-      if (const auto refusal = refusal_in_string(text, *fault)) throw Fault("is not valid JSON: " + *refusal);
-    }
-    if (check.long_strings().empty()) {
+    if (check.abridged().empty()) {
       Checker checker;
       Json::sax_parse(text, &checker);
-    } else if (const auto refusal = refusal_past_strings(text, check.long_strings())) {
+    } else if (const auto refusal = refusal_of_abridged(text, check.abridged())) {
       throw Fault("is not valid JSON: " + *refusal);
     }
   }

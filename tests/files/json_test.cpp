@@ -184,9 +184,10 @@ TEST(Json, RefusesAStringAsTheParserDoesWhereverItIsAndHoweverLong) {
   }
 }
 
-/// Long strings that are sound go to the parser empty, and the place is counted in the whole text.
-TEST(Json, RefusesPastLongStringsAsTheParserDoes) {
+/// Long tokens go to the parser short, and the place is counted in the whole text.
+TEST(Json, RefusesInAndPastLongTokensAsTheParserDoes) {
   const std::string sound = '"' + std::string(5000, 'a') + R"(\u00e9")";
+  const std::string digits(5000, '7');
   for (const std::string& text : std::initializer_list<std::string>{
            "[" + sound + ", " + sound + " x]",
            "[" + sound + ",\n" + sound + ",\n 1,]",
@@ -199,6 +200,16 @@ TEST(Json, RefusesPastLongStringsAsTheParserDoes) {
            "[" + sound + ", -]",
            "[" + sound + R"(, "\x"])",
            "[" + sound + ", 1e-400]",
+           "[" + digits + " x]",
+           "[0." + digits + ", " + digits + "e-5000,]",
+           "[1 " + digits + "]",
+           "{" + digits + ": 1}",
+           "[" + digits + "]",
+           "[1." + digits + "e]",
+           "[1." + digits + "E+]",
+           "[-" + digits + ".]",
+           "[" + digits + "e-x]",
+           "[\n" + sound + ", -" + digits + "." + digits + "]",
        }) {
     EXPECT_EQ(error_from([&] { read_json(text); }), error_from([&] { parse_json(text); }))
         << text.substr(text.size() - 20);

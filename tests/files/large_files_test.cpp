@@ -120,7 +120,7 @@ TEST(LargeFiles, EachReaderTakesAFewTimesTheFileWhateverItHolds) {
   }
 }
 
-TEST(LargeFiles, AMapRefusedInOrAfterALongStringTakesAFewTimesTheFile) {
+TEST(LargeFiles, AMapRefusedInOrAfterALongTokenTakesAFewTimesTheFile) {
   const Scratch scratch;
   const std::string run = R"("unused": ")" + std::string(file_size, 'a');
   const struct {
@@ -132,6 +132,7 @@ TEST(LargeFiles, AMapRefusedInOrAfterALongStringTakesAFewTimesTheFile) {
       {"a bad escape", run + R"(\x",)"},
       {"a word after it", run + R"(" x,)"},
       {"where no string may be", R"("unused": [1 ")" + std::string(file_size, 'a') + R"("],)"},
+      {"a number with no digit after its exponent", R"("unused": 1.)" + std::string(file_size, '5') + "e,"},
   };
   for (const auto& [fault, field] : cases) {
     const std::string text = map_with(point("O_BALL")).insert(1, field);
