@@ -97,6 +97,31 @@ int hex_digit(char digit) { return hex_digits[static_cast<unsigned char>(digit)]
 
 bool is_blank(char each) { return each == ' ' || each == '\t' || each == '\n' || each == '\r'; }
 
+/// Of a number that is too large or too near 0 for a double, whether it is too large, as the parser finds
+/// it: it is far from 1 either way, so the place of its first digit that is not 0 tells.
+bool is_too_large(std::string_view number) {
+  if (number.starts_with('-')) number.remove_prefix(1);
+  const std::size_t exponent_start = std::min(number.find_first_of("eE"), number.size());
+  std::int64_t exponent = 0;
+  if (exponent_start < number.size()) {
+    std::string_view digits = number.substr(exponent_start + 1);
+    const bool negative = digits.starts_with('-');
+    if (negative || digits.starts_with('+')) digits.remove_prefix(1);
+    // Far past any double, and far from overflowing.
+    constexpr std::int64_t farthest = std::int64_t{1} << 40U;
+    for (const char digit : digits) exponent = std::min(exponent * 10 + (digit - '0'), farthest);
+    if (negative) exponent = -exponent;
+  }
+  const std::string_view mantissa = number.substr(0, exponent_start);
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_not_of("0.");
+  if (first == std::string_view::npos) return false;
+  // The power of ten of that digit, which is far from 0 either way.
+  const std::int64_t place = static_cast<std::int64_t>(point) - static_cast<std::int64_t>(first) -
+                             (first < point ? 1 : 0) + exponent;
+  return place > 0;
+}
+
 /// Whether the parser would take the text, seen without its cost: its lexer keeps every bracket between two
 /// strings or numbers, which for a file of empty objects is the whole file again. It says no to some that
 /// the parser takes, such as numbers too near 0 for a double, and the parser then has the last word.
@@ -128,6 +153,7 @@ class QuickCheck {
   struct Abridged {
     std::size_t start, end;
     std::string_view stand_in;
+    bool quoted = false;  ///< Whether the parser's message quotes it, where the token goes instead.
   };
   const std::vector<Abridged>& abridged() const { return abridged_; }
 
@@ -215,6 +241,9 @@ class QuickCheck {
     double number = 0;
     if ((has_exponent || at_ - start >= longest_plain) &&
         std::from_chars(start, at_, number).ec != std::errc()) {
+      if (at_ - start > longest_shown) {
+        abridged_.push_back({offset(start), offset(at_), is_too_large({start, at_}) ? "1e999" : "0", true});
+      }
       refused_token_ = true;
       return false;
     }
@@ -330,12 +359,12 @@ std::optional<std::string> refusal_of_abridged(std::string_view text,
   // Where the text is left out, as the parser counts, and how much of it up to there.
   std::vector<std::pair<std::size_t, std::size_t>> gaps;
   std::size_t left_out = 0;
-  for (const auto& [start, end, stand_in] : tokens) left_out += end - start - stand_in.size();
+  for (const auto& token : tokens) left_out += token.end - token.start - token.stand_in.size();
   std::string shown;
   shown.reserve(text.size() - left_out);
   left_out = 0;
   std::size_t copied = 0;
-  for (const auto& [start, end, stand_in] : tokens) {
+  for (const auto& [start, end, stand_in, quoted] : tokens) {
     shown.append(text.substr(copied, start - copied)).append(stand_in);
     left_out += end - start - stand_in.size();
     gaps.emplace_back(shown.size(), left_out);
@@ -344,6 +373,11 @@ std::optional<std::string> refusal_of_abridged(std::string_view text,
   shown.append(text.substr(copied));
   Refusal refusal;
   if (Json::sax_parse(shown, &refusal)) return std::nullopt;
+  if (const auto& last = tokens.back(); last.quoted) {
+    if (const std::size_t quote = refusal.reason.find(last.stand_in); quote != std::string::npos) {
+      refusal.reason.replace(quote, last.stand_in.size(), text.substr(last.start, 2 * longest_message));
+    }
+  }
   const auto gap = std::ranges::upper_bound(gaps, std::pair{refusal.read, text.size()});
   const std::size_t read = refusal.read + (gap == gaps.begin() ? 0 : std::prev(gap)->second);
   return placed(text, read, refusal.reason);

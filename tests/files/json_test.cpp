@@ -210,6 +210,10 @@ TEST(Json, RefusesInAndPastLongTokensAsTheParserDoes) {
            "[-" + digits + ".]",
            "[" + digits + "e-x]",
            "[\n" + sound + ", -" + digits + "." + digits + "]",
+           "[-0.0" + digits + "e99999]",
+           "[0." + std::string(5000, '0') + "1]",
+           "[1" + digits + "e-99999]",
+           "[" + digits + "e-4700 x]",
        }) {
     EXPECT_EQ(error_from([&] { read_json(text); }), error_from([&] { parse_json(text); }))
         << text.substr(text.size() - 20);

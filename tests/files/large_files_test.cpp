@@ -133,6 +133,7 @@ TEST(LargeFiles, AMapRefusedInOrAfterALongTokenTakesAFewTimesTheFile) {
       {"a word after it", run + R"(" x,)"},
       {"where no string may be", R"("unused": [1 ")" + std::string(file_size, 'a') + R"("],)"},
       {"a number with no digit after its exponent", R"("unused": 1.)" + std::string(file_size, '5') + "e,"},
+      {"a number too large", R"("unused": )" + std::string(file_size, '9') + ","},
   };
   for (const auto& [fault, field] : cases) {
     const std::string text = map_with(point("O_BALL")).insert(1, field);
