@@ -242,7 +242,8 @@ class QuickCheck {
     if ((has_exponent || at_ - start >= longest_plain) &&
         std::from_chars(start, at_, number).ec != std::errc()) {
       if (at_ - start > longest_shown) {
-        abridged_.push_back({offset(start), offset(at_), is_too_large({start, at_}) ? "1e999" : "0", true});
+        const bool too_large = is_too_large({start, at_});
+        abridged_.push_back({offset(start), offset(at_), too_large ? "1e999" : "0", too_large});
       }
       refused_token_ = true;
       return false;
@@ -364,11 +365,11 @@ std::optional<std::string> refusal_of_abridged(std::string_view text,
   shown.reserve(text.size() - left_out);
   left_out = 0;
   std::size_t copied = 0;
-  for (const auto& [start, end, stand_in, quoted] : tokens) {
-    shown.append(text.substr(copied, start - copied)).append(stand_in);
-    left_out += end - start - stand_in.size();
+  for (const auto& token : tokens) {
+    shown.append(text.substr(copied, token.start - copied)).append(token.stand_in);
+    left_out += token.end - token.start - token.stand_in.size();
     gaps.emplace_back(shown.size(), left_out);
-    copied = end;
+    copied = token.end;
   }
   shown.append(text.substr(copied));
   Refusal refusal;

@@ -212,6 +212,7 @@ TEST(Json, RefusesInAndPastLongTokensAsTheParserDoes) {
            "[\n" + sound + ", -" + digits + "." + digits + "]",
            "[-0.0" + digits + "e99999]",
            "[0." + std::string(5000, '0') + "1]",
+           "[0." + std::string(5000, '0') + "1e-99, \"\t\"]",
            "[1" + digits + "e-99999]",
            "[" + digits + "e-4700 x]",
        }) {
