@@ -4,9 +4,11 @@
 
 #include <random>
 
+#include "files/map.hpp"
 #include "files/paths.hpp"
 #include "files/rooms.hpp"
 #include "files/slot_format.hpp"
+#include "files/text.hpp"
 #include "flow/game.hpp"
 #include "platform/painter.hpp"
 #include "rulebook/rulebook.hpp"
@@ -197,6 +199,21 @@ void slot_file(benchmark::State& state) {
   while (state.KeepRunning()) benchmark::DoNotOptimize(decode_slot(encode_slot(world.state(), rooms), rooms));
 }
 
+/// A map with many fields that its reader does not know, their keys spelt with an escape or without. The
+/// reader looks at each key for each field that it asks for, and an escape should cost about what a letter
+/// does.
+void unknown_keys(benchmark::State& state) {
+  std::string text = R"({"type": "map", "orientation": "orthogonal", "width": 20, "height": 12, )"
+                     R"("tilewidth": 60, "tileheight": 60, )";
+  for (int i = 0; i < 100'000; ++i)
+    append(text, state.range(0) != 0 ? "\"\\u0061" : "\"a_____", i, "\": 0, ");
+  text += R"("layers": [{"type": "objectgroup", "name": "play", "objects": [)"
+          R"({"type": "O_BALL", "x": 0, "y": 0, "point": true}]}]})";
+  tiled::TilesetShelf tilesets;
+  while (state.KeepRunning())
+    benchmark::DoNotOptimize(parse_map(text, data_root() / "assets/rooms", {}, tilesets));
+}
+
 BENCHMARK(bare_loop)->Arg(10'000)->Arg(100'000)->Iterations(frames_per_run);
 BENCHMARK(frame)->Arg(10'000)->Arg(100'000)->Iterations(frames_per_run);
 BENCHMARK(frame_on_speed_portal)->Arg(10'000)->Arg(100'000)->Iterations(frames_per_run);
@@ -209,6 +226,7 @@ BENCHMARK(long_line)->Arg(2 << 10)->Arg(128 << 10);
 BENCHMARK(restart);
 BENCHMARK(save_and_load);
 BENCHMARK(slot_file);
+BENCHMARK(unknown_keys)->Arg(0)->Arg(1)->ArgName("escaped");
 
 }  // namespace
 }  // namespace zorvel

@@ -34,12 +34,17 @@ void check_outline(std::string_view text) {
 }
 
 /// The parser's message, without its error number and its echo of the file.
-std::string explain(const Json::exception& error) {
-  constexpr std::size_t longest = 160;
+std::string_view reason_of(const Json::exception& error) {
   std::string_view message = error.what();
   message.remove_prefix(message.find("] ") + 2);
-  return std::string(message.substr(0, std::min(message.find("; last read"), longest)));
+  return message.substr(0, message.find("; last read"));
 }
+
+constexpr std::size_t longest_message = 160;
+
+std::string shortened(std::string_view message) { return std::string(message.substr(0, longest_message)); }
+
+std::string explain(const Json::exception& error) { return shortened(reason_of(error)); }
 
 /// Keeps nothing of what the parser finds, and refuses the text with the parser's own message.
 struct Checker {
@@ -60,24 +65,97 @@ struct Checker {
   }
 };
 
+/// Keeps where the parser refused a text, and why, instead of throwing.
+struct Refusal : Checker {
+  std::size_t read = 0;  ///< Bytes of the text, as the parser counts them.
+  std::string reason;
+
+  bool parse_error(std::size_t position, const std::string& /*token*/, const Json::exception& error) {
+    read = position;
+    // Enough for any place that the message may be given instead of its own; the rest would be cut.
+    reason = reason_of(error).substr(0, 2 * longest_message);
+    return false;
+  }
+};
+
 /// Which the parser passes over at the start of a text.
 constexpr std::string_view order_mark = "\xEF\xBB\xBF";
 
+/// The value of each byte as a hexadecimal digit, -1 for none.
+constexpr auto hex_digits = [] {
+  std::array<std::int8_t, 256> table{};
+  table.fill(-1);
+  for (std::int8_t i = 0; i < 10; ++i) table[static_cast<std::size_t>('0' + i)] = i;
+  for (std::int8_t i = 0; i < 6; ++i) {
+    table[static_cast<std::size_t>('a' + i)] = table[static_cast<std::size_t>('A' + i)] =
+        static_cast<std::int8_t>(10 + i);
+  }
+  return table;
+}();
+
+int hex_digit(char digit) { return hex_digits[static_cast<unsigned char>(digit)]; }
+
 bool is_blank(char each) { return each == ' ' || each == '\t' || each == '\n' || each == '\r'; }
+
+/// Of a number that is too large or too near 0 for a double, whether it is too large, as the parser finds
+/// it: it is far from 1 either way, so the place of its first digit that is not 0 tells.
+bool is_too_large(std::string_view number) {
+  if (number.starts_with('-')) number.remove_prefix(1);
+  const std::size_t exponent_start = std::min(number.find_first_of("eE"), number.size());
+  std::int64_t exponent = 0;
+  if (exponent_start < number.size()) {
+    std::string_view digits = number.substr(exponent_start + 1);
+    const bool negative = digits.starts_with('-');
+    if (negative || digits.starts_with('+')) digits.remove_prefix(1);
+    // Far past any double, and far from overflowing.
+    constexpr std::int64_t farthest = std::int64_t{1} << 40U;
+    for (const char digit : digits) exponent = std::min(exponent * 10 + (digit - '0'), farthest);
+    if (negative) exponent = -exponent;
+  }
+  const std::string_view mantissa = number.substr(0, exponent_start);
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t first = mantissa.find_first_not_of("0.");
+  if (first == std::string_view::npos) return false;
+  // The power of ten of that digit, which is far from 0 either way.
+  const std::int64_t place = static_cast<std::int64_t>(point) - static_cast<std::int64_t>(first) -
+                             (first < point ? 1 : 0) + exponent;
+  return place > 0;
+}
 
 /// Whether the parser would take the text, seen without its cost: its lexer keeps every bracket between two
 /// strings or numbers, which for a file of empty objects is the whole file again. It says no to some that
 /// the parser takes, such as numbers too near 0 for a double, and the parser then has the last word.
 class QuickCheck {
  public:
-  explicit QuickCheck(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+  explicit QuickCheck(std::string_view text)
+      : start_(text.data()), at_(text.data()), end_(text.data() + text.size()) {}
 
   bool passes() {
     if (std::string_view(at_, end_).starts_with(order_mark)) at_ += order_mark.size();
-    if (!value(0)) return false;
-    skip_blanks();
-    return at_ == end_;
+    if (value(0)) {
+      skip_blanks();
+      if (at_ == end_) return true;
+    }
+    // The parser reads whole the token that it refuses there, which may be long.
+    if (!refused_token_) {
+      if (next() == '"') {
+        string();
+      } else if (next() == '-' || (next() >= '0' && next() <= '9')) {
+        number();
+      }
+    }
+    return false;
   }
+
+  /// A long token, or the long start of one that is refused, up to where the check failed: the part
+  /// [start, end) of the text, and a short token that the parser reads as it would read that part. What
+  /// the parser says of a token that it refuses leaves out what could tell the two apart.
+  struct Abridged {
+    std::size_t start, end;
+    std::string_view stand_in;
+    bool quoted = false;  ///< Whether the parser's message quotes it, where the token goes instead.
+  };
+  const std::vector<Abridged>& abridged() const { return abridged_; }
 
  private:
   /// A zero byte stands for the end, and one in the text fails the check as the end would there.
@@ -150,30 +228,75 @@ class QuickCheck {
   bool number() {
     const char* start = at_;
     take('-');
-    if (!take('0') && !take_digits()) return false;
-    if (take('.') && !take_digits()) return false;
+    if (!take('0') && !take_digits()) return refuse_number(start);
+    if (take('.') && !take_digits()) return refuse_number(start);
     bool has_exponent = false;
     if (take('e') || take('E')) {
       if (!take('+')) take('-');
-      if (!take_digits()) return false;
+      if (!take_digits()) return refuse_number(start);
       has_exponent = true;
     }
     // Only these may be too large for a double, which the parser refuses.
     constexpr std::ptrdiff_t longest_plain = 300;
-    if (!has_exponent && at_ - start < longest_plain) return true;
     double number = 0;
-    return std::from_chars(start, at_, number).ec == std::errc();
+    if ((has_exponent || at_ - start >= longest_plain) &&
+        std::from_chars(start, at_, number).ec != std::errc()) {
+      if (at_ - start > longest_shown) {
+        const bool too_large = is_too_large({start, at_});
+        abridged_.push_back({offset(start), offset(at_), too_large ? "1e999" : "0", too_large});
+      }
+      refused_token_ = true;
+      return false;
+    }
+    abridge(start, at_, "0");
+    return true;
+  }
+
+  /// Where a digit must follow what came last, which the parser sees as well after a 0.
+  bool refuse_number(const char* start) {
+    if (at_ - start > longest_shown) {
+      const char last = at_[-1];
+      abridge(start, at_,
+              last == '.'   ? "0."
+              : last == 'e' ? "0e"
+              : last == 'E' ? "0E"
+              : last == '+' ? "0e+"
+                            : "0e-");
+    }
+    refused_token_ = true;
+    return false;
   }
 
   bool string() {
-    ++at_;
+    const char* start = at_++;
     while (at_ != end_) {
+      const char* each = at_;
       const auto byte = static_cast<unsigned char>(*at_++);
-      if (byte == '"') return true;
-      if (byte < ' ' || (byte == '\\' && !escape()) || (byte >= 0x80 && !rest_of_character())) return false;
+      if (byte == '"') {
+        abridge(start, at_, R"("")");
+        return true;
+      }
+      if (byte < ' ' || (byte == '\\' && !escape()) || (byte >= 0x80 && !rest_of_character())) {
+        return refuse_string(start, each);
+      }
     }
+    return refuse_string(start, end_);
+  }
+
+  /// The parser refuses the character or escape at `at` whatever came before it in the string.
+  bool refuse_string(const char* start, const char* at) {
+    abridge(start + 1, at, "");
+    refused_token_ = true;
     return false;
   }
+
+  static constexpr std::ptrdiff_t longest_shown = 1024;
+
+  void abridge(const char* start, const char* end, std::string_view stand_in) {
+    if (end - start > longest_shown) abridged_.push_back({offset(start), offset(end), stand_in});
+  }
+
+  std::size_t offset(const char* at) const { return static_cast<std::size_t>(at - start_); }
 
   /// Of a character of UTF-8 whose first byte was just taken.
   bool rest_of_character() {
@@ -201,11 +324,7 @@ class QuickCheck {
   int hex_code() {
     int code = 0;
     for (int i = 0; i < 4; ++i) {
-      const char digit = next();
-      const int value = digit >= '0' && digit <= '9'   ? digit - '0'
-                        : digit >= 'a' && digit <= 'f' ? digit - 'a' + 10
-                        : digit >= 'A' && digit <= 'F' ? digit - 'A' + 10
-                                                       : -1;
+      const int value = hex_digit(next());
       if (value < 0) return -1;
       code = code * 16 + value;
       ++at_;
@@ -213,9 +332,57 @@ class QuickCheck {
     return code;
   }
 
+  const char* start_;
   const char* at_;
   const char* end_;
+  bool refused_token_ = false;  ///< Whether the check failed inside a token.
+  std::vector<Abridged> abridged_;
 };
+
+/// The parser's message, with the place in it of `read` bytes into `text` as the parser counts them.
+std::string placed(std::string_view text, std::size_t read, std::string_view reason) {
+  constexpr std::string_view place = "parse error at line ";
+  const std::size_t place_end = reason.find(": ");
+  if (!reason.starts_with(place) || place_end == std::string_view::npos) return shortened(reason);
+  const std::string_view before = text.substr(0, read);
+  const std::size_t line_end = before.rfind('\n');
+  const auto line = std::ranges::count(before, '\n') + 1;
+  const std::size_t column = line_end == std::string_view::npos ? read : read - line_end - 1;
+  std::string message;
+  append(message, place, line, ", column ", column, reason.substr(place_end));
+  return shortened(message);
+}
+
+/// The parser's verdict on the text with the tokens that the check abridged, and the place of its refusal
+/// in the whole text. Given the whole text, it would hold each of them twice, and copy one into its message.
+std::optional<std::string> refusal_of_abridged(std::string_view text,
+                                               const std::vector<QuickCheck::Abridged>& tokens) {
+  // Where the text is left out, as the parser counts, and how much of it up to there.
+  std::vector<std::pair<std::size_t, std::size_t>> gaps;
+  std::size_t left_out = 0;
+  for (const auto& token : tokens) left_out += token.end - token.start - token.stand_in.size();
+  std::string shown;
+  shown.reserve(text.size() - left_out);
+  left_out = 0;
+  std::size_t copied = 0;
+  for (const auto& token : tokens) {
+    shown.append(text.substr(copied, token.start - copied)).append(token.stand_in);
+    left_out += token.end - token.start - token.stand_in.size();
+    gaps.emplace_back(shown.size(), left_out);
+    copied = token.end;
+  }
+  shown.append(text.substr(copied));
+  Refusal refusal;
+  if (Json::sax_parse(shown, &refusal)) return std::nullopt;
+  if (const auto& last = tokens.back(); last.quoted) {
+    if (const std::size_t quote = refusal.reason.find(last.stand_in); quote != std::string::npos) {
+      refusal.reason.replace(quote, last.stand_in.size(), text.substr(last.start, 2 * longest_message));
+    }
+  }
+  const auto gap = std::ranges::upper_bound(gaps, std::pair{refusal.read, text.size()});
+  const std::size_t read = refusal.read + (gap == gaps.begin() ? 0 : std::prev(gap)->second);
+  return placed(text, read, refusal.reason);
+}
 
 // What follows reads text that the parser takes, in which every value inside an array or an object is
 // followed by more: so they look for no end of the text.
@@ -268,29 +435,94 @@ const char* end_of_value(const char* at) {
 
 std::string_view value_at(const char* at) { return {at, static_cast<std::size_t>(end_of_value(at) - at)}; }
 
-/// A string with its quotes, unescaped. Most have nothing to unescape.
-std::string string_of(std::string_view quoted) {
-  const std::string_view inside = quoted.substr(1, quoted.size() - 2);
-  if (inside.find('\\') == std::string_view::npos) return std::string(inside);
-  return Json::parse(quoted).get<std::string>();
+/// What an escape stands for, in UTF-8.
+struct Unescaped {
+  std::array<char, 4> bytes;
+  std::size_t size;    ///< Of the bytes.
+  std::size_t length;  ///< Of the escape.
+};
+
+/// The escape at the start of `escaped`, in a string that the parser took.
+inline Unescaped unescape(std::string_view escaped) {
+  const auto code_at = [escaped](std::size_t at) {
+    char32_t code = 0;
+    for (std::size_t i = at; i < at + 4; ++i) code = code * 16 + static_cast<char32_t>(hex_digit(escaped[i]));
+    return code;
+  };
+  const char kind = escaped[1];
+  if (kind != 'u') {
+    constexpr std::string_view kinds = "bfnrt";
+    constexpr std::string_view meanings = "\b\f\n\r\t";
+    const std::size_t which = kinds.find(kind);
+    return {{which == std::string_view::npos ? kind : meanings[which]}, 1, 2};
+  }
+  char32_t code = code_at(2);
+  std::size_t length = 6;
+  // The first half of a pair, whose other half the parser saw follow.
+  if (code >= 0xD800 && code <= 0xDBFF) {
+    code = 0x10000 + ((code - 0xD800) << 10U | (code_at(8) - 0xDC00));
+    length = 12;
+  }
+  const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+  if (code < 0x80) return {{byte(code)}, 1, length};
+  if (code < 0x800) return {{byte(0xC0 | code >> 6U), byte(0x80 | (code & 0x3FU))}, 2, length};
+  if (code < 0x10000) {
+    return {{byte(0xE0 | code >> 12U), byte(0x80 | (code >> 6U & 0x3FU)), byte(0x80 | (code & 0x3FU))},
+            3,
+            length};
+  }
+  return {{byte(0xF0 | code >> 18U), byte(0x80 | (code >> 12U & 0x3FU)), byte(0x80 | (code >> 6U & 0x3FU)),
+           byte(0x80 | (code & 0x3FU))},
+          4,
+          length};
 }
 
-/// As the parser reads it, which takes a whole number as one: -0 is 0.
+/// A string with its quotes, unescaped. Most have nothing to unescape.
+std::string string_of(std::string_view quoted) {
+  std::string_view rest = quoted.substr(1, quoted.size() - 2);
+  std::string text;
+  text.reserve(rest.size());
+  for (std::size_t plain = rest.find('\\'); plain != std::string_view::npos; plain = rest.find('\\')) {
+    text.append(rest.substr(0, plain));
+    const Unescaped each = unescape(rest.substr(plain));
+    text.append(each.bytes.data(), each.size);
+    rest.remove_prefix(plain + each.length);
+  }
+  text.append(rest);
+  return text;
+}
+
+/// Whether a key, as the file spells it without its quotes, stands for `wanted`. It looks at no more of
+/// the key than it must, and builds nothing: each lookup in an object looks at every key.
+bool spells(std::string_view key, std::string_view wanted) {
+  // An escape is longer than what it stands for.
+  if (key.size() < wanted.size()) return false;
+  std::size_t matched = 0;
+  for (std::size_t at = 0; at < key.size();) {
+    if (key[at] != '\\') {
+      if (matched == wanted.size() || key[at++] != wanted[matched++]) return false;
+      continue;
+    }
+    const Unescaped each = unescape(key.substr(at));
+    for (std::size_t i = 0; i < each.size; ++i) {
+      if (matched == wanted.size() || each.bytes[i] != wanted[matched++]) return false;
+    }
+    at += each.length;
+  }
+  return matched == wanted.size();
+}
+
+/// As the parser reads it, which takes a whole number as one: -0 is 0. A whole number past 64 bits it
+/// takes as the double nearest, as it takes any other.
 double number_of(std::string_view token) {
-  const char* end = token.data() + token.size();
   if (token.find_first_of(".eE") == std::string_view::npos) {
     if (token.front() == '-') {
-      std::int64_t whole = 0;
-      if (std::from_chars(token.data(), end, whole).ptr == end) return static_cast<double>(whole);
-    } else {
-      std::uint64_t whole = 0;
-      if (std::from_chars(token.data(), end, whole).ptr == end) return static_cast<double>(whole);
+      if (const auto whole = parse_number<std::int64_t>(token)) return static_cast<double>(*whole);
+    } else if (const auto whole = parse_number<std::uint64_t>(token)) {
+      return static_cast<double>(*whole);
     }
   }
-  double number = 0;
-  if (const auto [stop, error] = std::from_chars(token.data(), end, number);
-      error == std::errc() && stop == end)
-    return number;
+  if (const auto number = parse_number<double>(token)) return *number;
   // Such as a number too near 0 for a double.
   return Json::parse(token).get<double>();
 }
@@ -328,10 +560,15 @@ JsonValue read_json(std::string_view text) {
   // The places of keys are kept in 32 bits.
   if (text.size() > std::numeric_limits<std::uint32_t>::max()) throw Fault("is too large");
   // What passes has no zero byte, nor brackets too deep.
-  if (!QuickCheck(text).passes()) {
+  QuickCheck check(text);
+  if (!check.passes()) {
     check_outline(text);
-    Checker checker;
-    Json::sax_parse(text, &checker);
+    if (check.abridged().empty()) {
+      Checker checker;
+      Json::sax_parse(text, &checker);
+    } else if (const auto refusal = refusal_of_abridged(text, check.abridged())) {
+      throw Fault("is not valid JSON: " + *refusal);
+    }
   }
   // The parser passes over a byte order mark, and blanks about the value.
   if (text.starts_with(order_mark)) text.remove_prefix(order_mark.size());
@@ -411,13 +648,7 @@ JsonValue Fields::value_of(const Member& member) const {
 
 std::optional<JsonValue> Fields::find(std::string_view key) const {
   for (auto member = members_.rbegin(); member != members_.rend(); ++member) {
-    const std::string_view raw = key_text(*member);
-    // An escape is longer than what it stands for, and the readers' keys have none.
-    const bool matches = raw.size() == key.size()
-                             ? raw == key
-                             : raw.size() > key.size() && raw.find('\\') != std::string_view::npos &&
-                                   string_of({raw.data() - 1, raw.size() + 2}) == key;
-    if (matches) return value_of(*member);
+    if (spells(key_text(*member), key)) return value_of(*member);
   }
   return std::nullopt;
 }

@@ -47,6 +47,55 @@ TEST(Json, NumbersAreWhatTheParserReads) {
   }
 }
 
+TEST(Json, WholeNumbersPast64BitsAreTooLargeAsAnyOther) {
+  for (const char* text : {"18446744073709551615", "18446744073709551616", "99999999999999999999",
+                           "-9223372036854775808", "-9223372036854775809", "1e20"}) {
+    const std::string shown = Json::parse(text).dump();
+    EXPECT_EQ(error_from([&] { as_number(read_json(text), "x"); }), R"("x" is too large: )" + shown) << text;
+    EXPECT_EQ(error_from([&] { as_integer(read_json(text), "gid", 0, 4'294'967'295); }),
+              R"("gid" must be a whole number from 0 to 4294967295, not )" + shown)
+        << text;
+  }
+}
+
+TEST(Json, TextsAreWhatTheParserReads) {
+  for (const char* text : {R"("")", R"("plain")", R"("\"\\\/\b\f\n\r\t")", R"("\\u0041")",
+                           R"("\u0041\u00e9\u00E9\u07FF\u0800\u20ac\uFFFF\ud83d\ude00\uDBFF\uDFFF")",
+                           R"("a\u0062c\nd\u00e9e")"}) {
+    EXPECT_EQ(as_text(read_json(text), "s"), Json::parse(text).get<std::string>()) << text;
+  }
+}
+
+TEST(Json, FindsAKeyByWhatItStandsForHoweverItIsSpelt) {
+  const struct {
+    const char* object;
+    const char* key;
+    const char* found;
+  } cases[] = {
+      {R"({"\u0078": 1})", "x", "1"},
+      {R"({"x": 1, "\u0078": 2})", "x", "2"},
+      {R"({"\u0078": 1, "x": 2})", "x", "2"},
+      {R"({"\u0078\u0079": 1})", "xy", "1"},
+      {R"({"\u0078y": 1})", "xy", "1"},
+      {R"({"caf\u00e9": 1})", "caf\xC3\xA9", "1"},
+      {R"({"\ud83d\ude00": 1})", "\xF0\x9F\x98\x80", "1"},
+      {R"({"a\/b\tc": 1})", "a/b\tc", "1"},
+      {R"({"\\": 1})", "\\", "1"},
+      {R"({"\u0078": 1})", "xx", nullptr},
+      {R"({"\u0078x": 1})", "x", nullptr},
+      {R"({"\u0078": 1})", "", nullptr},
+      {R"({"\u0079": 1})", "x", nullptr},
+      {R"({"\u00e9": 1})", "\xC3", nullptr},
+      {R"({"\u00e9": 1})", "\xC3\xA9x", nullptr},
+      {R"({"\\u0078": 1})", "x", nullptr},
+  };
+  for (const auto& [object, key, found] : cases) {
+    const std::optional<JsonValue> value = Fields(read_json(object)).find(key);
+    EXPECT_EQ(value ? std::string(value->text()) : "(missing)", found ? found : "(missing)")
+        << object << " for " << key;
+  }
+}
+
 TEST(Json, RefusesWhatTheParserRefusesAsItDoes) {
   for (const std::string& text : std::initializer_list<std::string>{
            "",
@@ -105,6 +154,70 @@ TEST(Json, RefusesWhatTheParserRefusesAsItDoes) {
     const std::string refusal = error_from([&] { parse_json(text); });
     EXPECT_NE(refusal, "(accepted)") << text;
     EXPECT_EQ(error_from([&] { read_json(text); }), refusal) << text;
+  }
+}
+
+/// Only the refused part of a string goes to the parser, and the place is counted in the whole text.
+TEST(Json, RefusesAStringAsTheParserDoesWhereverItIsAndHoweverLong) {
+  const std::string run(5000, 'a');
+  for (const std::string fault :
+       {"\\x", "\\u12\"", "\\u12g4", "\\ud800", "\\ud800\\u0041", "\\ud800\\\\", "\\uDBFF\\uDBFF", "\\udc00",
+        "\\", "\t", "\n", "\x1F", "\x80", "\xC0\x80", "\xC3(", "\xE0\x9F\xBF", "\xED\xA0\x80", "\xF0\x9F\x98",
+        "\xF4\x90\x80\x80"}) {
+    const struct {
+      const char* where;
+      std::string text;
+    } cases[] = {
+        {"alone", '"' + run + fault + '"'},
+        {"in an array, on a later line", "[1,\n\t\"" + run + fault + "\"]"},
+        {"as a key", R"({"k": 1, ")" + run + fault + R"(": 1})"},
+        {"after a mark, lines and a letter of two bytes",
+         "\xEF\xBB\xBF{\"a\":\r\n\n\"caf\xC3\xA9" + fault + "\"}"},
+        {"at the end", '"' + run + fault},
+    };
+    for (const auto& [where, text] : cases) {
+      const std::string refusal = error_from([&] { parse_json(text); });
+      EXPECT_NE(refusal, "(accepted)") << where << ": " << testing::PrintToString(fault);
+      EXPECT_EQ(error_from([&] { read_json(text); }), refusal)
+          << where << ": " << testing::PrintToString(fault);
+    }
+  }
+}
+
+/// Long tokens go to the parser short, and the place is counted in the whole text.
+TEST(Json, RefusesInAndPastLongTokensAsTheParserDoes) {
+  const std::string sound = '"' + std::string(5000, 'a') + R"(\u00e9")";
+  const std::string digits(5000, '7');
+  for (const std::string& text : std::initializer_list<std::string>{
+           "[" + sound + ", " + sound + " x]",
+           "[" + sound + ",\n" + sound + ",\n 1,]",
+           "{" + sound + ": 1 " + sound + "}",
+           "[1 " + sound + "]",
+           "[1 " + sound.substr(0, 5000) + R"(\x"])",
+           "{" + sound + " 1}",
+           sound + " " + sound,
+           "[" + sound + ", 1e999]",
+           "[" + sound + ", -]",
+           "[" + sound + R"(, "\x"])",
+           "[" + sound + ", 1e-400]",
+           "[" + digits + " x]",
+           "[0." + digits + ", " + digits + "e-5000,]",
+           "[1 " + digits + "]",
+           "{" + digits + ": 1}",
+           "[" + digits + "]",
+           "[1." + digits + "e]",
+           "[1." + digits + "E+]",
+           "[-" + digits + ".]",
+           "[" + digits + "e-x]",
+           "[\n" + sound + ", -" + digits + "." + digits + "]",
+           "[-0.0" + digits + "e99999]",
+           "[0." + std::string(5000, '0') + "1]",
+           "[0." + std::string(5000, '0') + "1e-99, \"\t\"]",
+           "[1" + digits + "e-99999]",
+           "[" + digits + "e-4700 x]",
+       }) {
+    EXPECT_EQ(error_from([&] { read_json(text); }), error_from([&] { parse_json(text); }))
+        << text.substr(text.size() - 20);
   }
 }
 

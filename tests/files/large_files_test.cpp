@@ -123,6 +123,33 @@ TEST(LargeFiles, EachReaderTakesAFewTimesTheFileWhateverItHolds) {
   }
 }
 
+TEST(LargeFiles, AMapRefusedInOrAfterALongTokenTakesAFewTimesTheFile) {
+  const Scratch scratch;
+  const std::string run = R"("unused": ")" + std::string(file_size, 'a');
+  const struct {
+    const char* fault;
+    std::string field;
+  } cases[] = {
+      {"half of a pair", run + R"(\ud800",)"},
+      {"a raw tab", run + "\t\","},
+      {"a bad escape", run + R"(\x",)"},
+      {"a word after it", run + R"(" x,)"},
+      {"where no string may be", R"("unused": [1 ")" + std::string(file_size, 'a') + R"("],)"},
+      {"a number with no digit after its exponent", R"("unused": 1.)" + std::string(file_size, '5') + "e,"},
+      {"a number too large", R"("unused": )" + std::string(file_size, '9') + ","},
+  };
+  for (const auto& [fault, field] : cases) {
+    const std::string text = map_with(point("O_BALL")).insert(1, field);
+    const std::string file = scratch.write("refused.tmj", text);
+    const Outcome outcome = read_apart([&] {
+      Rooms none;
+      choose_room(none, file);
+    });
+    EXPECT_EQ(outcome.message, file + ": " + error_from([&] { parse_json(text); })) << fault;
+    EXPECT_LT(outcome.megabytes, most_megabytes) << fault;
+  }
+}
+
 TEST(LargeFiles, AListOfManyLargeMapsTakesAFewOfThemAtOnce) {
   const Scratch scratch;
   Json list = Json::array();
