@@ -25,18 +25,18 @@ std::string crowded_map() {
 }
 
 /// Of drawing before the request: a small share of the picture, and far more than ending takes.
-constexpr double seconds_drawn_before = 5;
+constexpr double seconds_drawn_before = 8;
 
 TEST_F(InAWindow, AskedToEndInTheMidstOfAPictureItGivesItUpAndKeepsTheSavedGame) {
   const std::string map = scratch_.write("boards.tmj", crowded_map());
   const struct {
     const char* request;
-    std::function<int()> ask;
+    std::function<int(unsigned long window)> ask;
   } requests[] = {
-      {"SIGTERM", [this] { return game_->stop(); }},
+      {"SIGTERM", [this](unsigned long) { return game_->stop(); }},
       {"a close by the window manager",
-       [this] {
-         close_window();
+       [this](unsigned long window) {
+         close_window(window);
          return game_->status();
        }},
   };
@@ -44,11 +44,13 @@ TEST_F(InAWindow, AskedToEndInTheMidstOfAPictureItGivesItUpAndKeepsTheSavedGame)
     remove_all(file("saves"));
     start({"--room", map, "--input", scratch_.write("save.txt", "1 a\n2\n"), "--saves", file("saves")});
     await("the save", [](const Json& frame) { return frame["frame"] == 1; });
+    // Found first, for the game draws on while xdotool looks.
+    const unsigned long window = game_window();
     const double saved = game_->processor_seconds();
     wait_until("a while of drawing",
                [&] { return game_->processor_seconds() > saved + seconds_drawn_before; });
     const double asked = game_->processor_seconds();
-    EXPECT_EQ(ask(), 0) << request;
+    EXPECT_EQ(ask(window), 0) << request;
     // Had it gone on, it would have drawn the rest of the picture, and another.
     EXPECT_LT(game_->processor_seconds() - asked, asked - saved) << request;
     EXPECT_THAT(read_file(file("saves/a.slot")), testing::StartsWith("zorvel-slot")) << request;

@@ -181,11 +181,13 @@ class InAWindow : public testing::Test {
     xdotool({"click", "1"});
   }
 
-  /// Asks the game's window to close, as the close button on its frame would.
-  void close_window() {
+  /// The X server's number for the game's window.
+  unsigned long game_window() {
     on_window({});
-    ask_to_close(":" + display_, std::stoul(read_file(file("xdotool"))));
+    return std::stoul(read_file(file("xdotool")));
   }
+  /// Asks it to close, as the close button on its frame would.
+  void close_window(unsigned long window) const { ask_to_close(":" + display_, window); }
 
   std::string log() const { return read_file(file("log")); }
 
