@@ -2,8 +2,11 @@
 
 #include <SDL_opengl.h>
 
+#include <algorithm>
 #include <array>
-#include <limits>
+#include <charconv>
+#include <chrono>
+#include <utility>
 
 namespace zorvel {
 namespace {
@@ -28,6 +31,15 @@ constexpr int largest_side_untold = 16384;
 /// gigabytes; a batch of this many holds a few megabytes, and is large enough that what each batch costs the
 /// driver stays small beside its draws.
 constexpr int draws_per_batch = 4096;
+/// Of the output, that a batch may cover. A driver that fills pixels in software takes a fraction of a second
+/// for this many, which is how long a request to close may wait, however large the figures are.
+constexpr double pixels_per_batch = 64e6;
+
+/// A GL driver is waited for in slices this long, with a look between them for a request to give up.
+constexpr GLuint64 wait_slice_nanoseconds = 10'000'000;
+/// Far longer than any batch takes to fill. A fence that has not signalled by then is given up: only the
+/// batch after it waits for it.
+constexpr std::chrono::seconds longest_wait{4};
 
 /// A place that reaches beyond sight by more than this share of the sight's size is cut, so that no size that
 /// a room can give comes to the renderer. A nearer cut might shift a picture by a fraction of a pixel.
@@ -69,6 +81,26 @@ std::array<double, 4> cuts(double start, double end, double corner) {
   return {start, start + kept, end - kept, end};
 }
 
+/// "3.2" at the start of the text, which may go on with a release number or a space and the vendor's words.
+std::pair<int, int> version_at(std::string_view text) {
+  std::pair<int, int> version{0, 0};
+  const char* const end = text.data() + text.size();
+  const auto major = std::from_chars(text.data(), end, version.first);
+  if (major.ec != std::errc() || major.ptr == end || *major.ptr != '.') return {0, 0};
+  const auto minor = std::from_chars(major.ptr + 1, end, version.second);
+  if (minor.ec != std::errc() || (minor.ptr != end && *minor.ptr != ' ' && *minor.ptr != '.')) return {0, 0};
+  return version;
+}
+
+/// Whether the list, separated by spaces, holds the name whole.
+bool lists(std::string_view names, std::string_view name) {
+  for (std::size_t at = names.find(name); at != std::string_view::npos; at = names.find(name, at + 1)) {
+    const std::size_t after = at + name.size();
+    if ((at == 0 || names[at - 1] == ' ') && (after == names.size() || names[after] == ' ')) return true;
+  }
+  return false;
+}
+
 /// The near edge of the first cell that reaches into sight.
 double first_cell(double start, double sight, double cell) {
   return start + std::max(0.0, std::floor((sight - start) / cell)) * cell;
@@ -76,45 +108,91 @@ double first_cell(double start, double sight, double cell) {
 
 }  // namespace
 
+GlWait gl_wait_of(std::string_view renderer, std::string_view version, std::string_view extensions) {
+  constexpr std::string_view with_gl[] = {"opengl", "opengles2", "opengles"};
+  if (std::ranges::find(with_gl, renderer) == std::end(with_gl)) return GlWait::none;
+  // GLES says "OpenGL ES 3.2 ...", and before 2.0 "OpenGL ES-CM 1.1 ...".
+  constexpr std::string_view es = "OpenGL ES ";
+  if (version.starts_with(es)) {
+    return version_at(version.substr(es.size())) >= std::pair{3, 0} ? GlWait::fences : GlWait::finish;
+  }
+  if (version.starts_with("OpenGL ES")) return GlWait::finish;
+  return version_at(version) >= std::pair{3, 2} || lists(extensions, "GL_ARB_sync") ? GlWait::fences
+                                                                                    : GlWait::finish;
+}
+
 /// A GL driver that fills pixels in software keeps every triangle until its threads have filled it, and it
 /// is handed them far faster than it fills them. Waiting for the batch before last leaves it one to fill
-/// while the next is laid, and no more.
+/// while the next is laid, and no more. A driver hands out functions that its context may not have, so the
+/// context's own version and extensions decide.
 class GlDriver {
  public:
-  /// Of the context that is current, as a renderer that draws with GL leaves its own.
-  static std::unique_ptr<GlDriver> of_current_context() {
-    if (!SDL_GL_GetCurrentContext()) return nullptr;
-    return std::unique_ptr<GlDriver>(new GlDriver);
+  /// Of the renderer, if it draws with GL and there is a way to wait for it. Its context is current.
+  static std::unique_ptr<GlDriver> of(SDL_Renderer& renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || !info.name || !SDL_GL_GetCurrentContext())
+      return nullptr;
+    std::unique_ptr<GlDriver> driver(new GlDriver(info.name));
+    return driver->wait_ == GlWait::none ? nullptr : std::move(driver);
   }
   GlDriver(const GlDriver&) = delete;
   GlDriver& operator=(const GlDriver&) = delete;
   ~GlDriver() {
-    if (before_last_) forget_(before_last_);
+    if (before_last_) delete_(before_last_);
   }
 
-  /// After a batch has been handed to the driver.
-  void take_batch() {
-    if (!fence_ || !wait_ || !forget_) return finish_();
+  /// After a batch has been handed to the driver. Stops waiting once `stops` says so.
+  void take_batch(const std::function<bool()>& stops) {
+    if (wait_ == GlWait::finish) return finish_();
+    if (wait_ != GlWait::fences) return;
     if (before_last_) {
-      wait_(before_last_, GL_SYNC_FLUSH_COMMANDS_BIT, std::numeric_limits<GLuint64>::max());
-      forget_(before_last_);
+      wait_for(before_last_, stops);
+      delete_(std::exchange(before_last_, nullptr));
     }
-    before_last_ = fence_(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    if (wait_ == GlWait::fences) before_last_ = fence_(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   }
 
  private:
-  GlDriver() = default;
+  explicit GlDriver(std::string_view renderer) {
+    const auto get_string = named<const GLubyte*(APIENTRY*)(GLenum)>("glGetString");
+    const auto text = [&](GLenum name) {
+      const GLubyte* got = get_string ? get_string(name) : nullptr;
+      return got ? std::string_view(reinterpret_cast<const char*>(got)) : std::string_view();
+    };
+    const std::string_view version = text(GL_VERSION);
+    wait_ = gl_wait_of(renderer, version, {});
+    // A core profile has no list of extensions to tell, but its version has told enough already.
+    if (wait_ == GlWait::finish && !version.starts_with("OpenGL ES")) {
+      wait_ = gl_wait_of(renderer, version, text(GL_EXTENSIONS));
+    }
+    if (wait_ == GlWait::fences && !(fence_ && client_wait_ && delete_)) wait_ = GlWait::finish;
+    if (wait_ == GlWait::finish && !finish_) wait_ = GlWait::none;
+  }
+
+  void wait_for(GLsync fence, const std::function<bool()>& stops) {
+    const auto limit = std::chrono::steady_clock::now() + longest_wait;
+    for (GLbitfield flags = GL_SYNC_FLUSH_COMMANDS_BIT;; flags = 0) {
+      const GLenum got = client_wait_(fence, flags, wait_slice_nanoseconds);
+      if (got == GL_ALREADY_SIGNALED || got == GL_CONDITION_SATISFIED) return;
+      // A driver that cannot wait is not asked to again.
+      if (got != GL_TIMEOUT_EXPIRED) {
+        wait_ = GlWait::none;
+        return;
+      }
+      if ((stops && stops()) || std::chrono::steady_clock::now() >= limit) return;
+    }
+  }
 
   template <typename Function>
   static Function named(const char* name) {
     return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
   }
 
-  // Fences came with GL 3.2, and GLES 3; without them the driver is waited for until it is done.
   PFNGLFENCESYNCPROC fence_ = named<PFNGLFENCESYNCPROC>("glFenceSync");
-  PFNGLCLIENTWAITSYNCPROC wait_ = named<PFNGLCLIENTWAITSYNCPROC>("glClientWaitSync");
-  PFNGLDELETESYNCPROC forget_ = named<PFNGLDELETESYNCPROC>("glDeleteSync");
+  PFNGLCLIENTWAITSYNCPROC client_wait_ = named<PFNGLCLIENTWAITSYNCPROC>("glClientWaitSync");
+  PFNGLDELETESYNCPROC delete_ = named<PFNGLDELETESYNCPROC>("glDeleteSync");
   void(APIENTRY* finish_)() = named<void(APIENTRY*)()>("glFinish");
+  GlWait wait_ = GlWait::none;
   GLsync before_last_ = nullptr;
 };
 
@@ -125,7 +203,7 @@ SDL_Color to_sdl(Colour colour, double alpha) {
 
 Canvas::Canvas(SDL_Renderer& renderer) : renderer_(renderer), largest_side_(largest_side_of(renderer)) {
   SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_BLEND);
-  gl_ = GlDriver::of_current_context();
+  gl_ = GlDriver::of(renderer_);
   begin();
 }
 
@@ -147,6 +225,8 @@ void Canvas::begin() {
   SDL_RenderSetClipRect(&renderer_, &clip);
   turn(0);
   draws_in_batch_ = 0;
+  pixels_in_batch_ = 0;
+  given_up_ = false;
 }
 
 void Canvas::turn(double degrees) {
@@ -182,7 +262,7 @@ SDL_FPoint Canvas::to_output(Vec place, bool snaps) const {
 }
 
 void Canvas::draw(SDL_Texture* texture, const Box& place, const Paint& paint, const Box& part) {
-  if (!place.overlaps(in_sight_)) return;
+  if (given_up_ || !place.overlaps(in_sight_)) return;
   const Size sight = in_sight_.size();
   const Box reach = Box::around(in_sight_.centre(),
                                 {sight.width * (1 + 2 * uncut_reach), sight.height * (1 + 2 * uncut_reach)});
@@ -217,14 +297,19 @@ void Canvas::draw(SDL_Texture* texture, const Box& place, const Paint& paint, co
                                 corner(&Box::right, &Box::bottom), corner(&Box::left, &Box::bottom)};
   constexpr int triangles[] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(&renderer_, texture, corners, std::size(corners), triangles, std::size(triangles));
-  drew();
+  const double width = std::min(place.right, in_sight_.right) - std::max(place.left, in_sight_.left);
+  const double height = std::min(place.bottom, in_sight_.bottom) - std::max(place.top, in_sight_.top);
+  drew(width * height * scale() * scale());
 }
 
-void Canvas::drew() {
-  if (++draws_in_batch_ < draws_per_batch) return;
+void Canvas::drew(double pixels) {
+  pixels_in_batch_ += pixels;
+  if (++draws_in_batch_ < draws_per_batch && pixels_in_batch_ < pixels_per_batch) return;
   draws_in_batch_ = 0;
+  pixels_in_batch_ = 0;
   SDL_RenderFlush(&renderer_);
-  if (gl_) gl_->take_batch();
+  if (gl_) gl_->take_batch(give_up_when_);
+  given_up_ = give_up_when_ && give_up_when_();
 }
 
 void Canvas::draw_tiled(SDL_Texture* texture, const Box& place, Size cell, const Paint& paint) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
 #include "platform/sdl.hpp"
 #include "platform/viewport.hpp"
@@ -28,6 +30,17 @@ struct Paint {
 
 SDL_Color to_sdl(Colour colour, double alpha = 1);
 
+/// How the canvas keeps a GL driver from falling far behind its draws.
+enum class GlWait {
+  fences,  ///< Waits, for a while at most, until the batch before last is done.
+  finish,  ///< Waits until all is done.
+  none,
+};
+
+/// For the renderer of this name (as SDL_GetRendererInfo tells it), whose context tells this version and
+/// these extensions. Only desktop GL from 3.2 or with GL_ARB_sync, and GLES from 3.0, have fences.
+GlWait gl_wait_of(std::string_view renderer, std::string_view version, std::string_view extensions);
+
 class GlDriver;
 
 /// Lays textures on the letterboxed, turned view. Places are in room coordinates.
@@ -39,6 +52,10 @@ class Canvas {
 
   /// Clears the output, and fits the view into the size that it has now.
   void begin();
+  /// Is asked between batches of draws, and while the driver is waited for. Once it says so, the rest of the
+  /// picture is given up: nothing is drawn until the next begin().
+  void give_up_when(std::function<bool()> asked) { give_up_when_ = std::move(asked); }
+  bool has_given_up() const { return given_up_; }
   void turn(double degrees);
 
   double scale() const { return letterbox_.scale(); }
@@ -62,13 +79,16 @@ class Canvas {
 
  private:
   SDL_FPoint to_output(Vec place, bool snaps) const;
-  /// Counts a draw, and hands the batch on once it is full.
-  void drew();
+  /// Counts a draw of so many output pixels, and hands the batch on once it is full.
+  void drew(double pixels);
 
   SDL_Renderer& renderer_;
   /// Of the GL context that the renderer draws with, if it draws with one.
   std::unique_ptr<GlDriver> gl_;
+  std::function<bool()> give_up_when_;
+  bool given_up_ = false;
   int draws_in_batch_ = 0;
+  double pixels_in_batch_ = 0;
   double largest_side_;  ///< Of a texture, in pixels.
   Size output_;          ///< In pixels.
   Letterbox letterbox_{view_size};

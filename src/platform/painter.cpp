@@ -160,10 +160,13 @@ void Painter::draw(double progress, Vec pointer) {
 
   // Effects "below" go under all that takes part in play, but not under the walls behind it.
   const auto play = std::ranges::lower_bound(back_to_front_, Depth::trail, {}, depth_of);
-  const auto draw_each = [&](const Figure* figure) { draw_figure(*figure, progress, pointer_in_room); };
-  std::for_each(back_to_front_.begin(), play, draw_each);
+  // Once the picture is given up, the figures that are left would only be looked at for nothing.
+  const auto draw_each = [&](auto first, auto last) {
+    for (; first != last && !canvas_.has_given_up(); ++first) draw_figure(**first, progress, pointer_in_room);
+  };
+  draw_each(back_to_front_.begin(), play);
   particles_.draw(Layer::below, progress);
-  std::for_each(play, back_to_front_.end(), draw_each);
+  draw_each(play, back_to_front_.end());
   particles_.draw(Layer::above, progress);
   canvas_.turn(0);
 }

@@ -26,6 +26,10 @@ class Painter {
   /// The room, `progress` (0 to 1) of the way through the frame last watched. Buttons light up under
   /// the `pointer`, which is in view coordinates.
   void draw(double progress, Vec pointer);
+  /// Asked now and then while a picture is drawn. Once it says so, the rest of the picture is given up.
+  void give_up_when(std::function<bool()> asked) { canvas_.give_up_when(std::move(asked)); }
+  /// Whether the picture since draw() began is unfinished.
+  bool has_given_up() const { return canvas_.has_given_up(); }
 
   // These go over the room.
   /// What the keys do in a practice room, which otherwise looks just like its level.

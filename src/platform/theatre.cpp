@@ -32,7 +32,10 @@ class Theatre {
         plan_(plan),
         window_(assets / "screens/icon.svg", plan.fullscreen),
         painter_(window_.renderer(), assets),
-        jukebox_(assets) {}
+        jukebox_(assets) {
+    // A picture may take seconds, and a request to end must not wait for it.
+    painter_.give_up_when([this] { return window_.is_asked_to_close(); });
+  }
 
   void run();
 
@@ -73,6 +76,7 @@ void Theatre::run() {
   auto before = std::chrono::steady_clock::now();
   while (!is_over()) {
     read_gestures();
+    if (closed_) return;
     const auto now = std::chrono::steady_clock::now();
     jukebox_.pause(is_paused());
     if (is_paused()) {
@@ -177,6 +181,8 @@ void Theatre::dismiss() {
 void Theatre::draw(Moment now) {
   const bool points = !dialog_ && !plan_.script;
   painter_.draw(in_motion_ ? clock_.progress() : 1, points ? input_.pointer() : InputQueue::nowhere);
+  // Half a picture is not shown.
+  if (painter_.has_given_up()) return;
   if (game_.is_practising()) painter_.draw_practice_keys();
   if (dialog_) {
     std::visit(Overloaded{

@@ -74,6 +74,12 @@ std::optional<Gesture> Window::poll() {
   return gesture;
 }
 
+/// SDL turns SIGINT and SIGTERM into the same event as a close, when it next takes in events.
+bool Window::is_asked_to_close() {
+  SDL_PumpEvents();
+  return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
+}
+
 std::optional<Gesture> Window::translate(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:

@@ -35,6 +35,8 @@ class Window {
 
   /// The next of those that are waiting.
   std::optional<Gesture> poll();
+  /// Whether a Close is among them, or has just been asked for. It stays for poll() to return.
+  bool is_asked_to_close();
   /// Minimised, or left for another window. One that never had the focus has not been left.
   bool is_unattended() const;
 

@@ -42,7 +42,9 @@ TEST_F(InAWindow, ASavedGameOfManyFiguresInViewCostsTheWindowLittleMoreMemory) {
   const struct {
     const char* name;
     Words choice;
-  } renderers[] = {{"the usual renderer", {}}, {"the software renderer", {"SDL_RENDER_DRIVER=software"}}};
+  } renderers[] = {{"the usual renderer", {}},
+                   {"the GLES renderer", {"SDL_RENDER_DRIVER=opengles2"}},
+                   {"the software renderer", {"SDL_RENDER_DRIVER=software"}}};
   for (const auto& [renderer, choice] : renderers) {
     std::vector<double> peaks;
     for (const std::string& slot : slots) {

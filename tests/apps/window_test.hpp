@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -63,8 +64,25 @@ class Process {
     if (int status = 0; !status_ && wait4(id_, &status, WNOHANG, &usage) == id_) {
       status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
       peak_megabytes_ = static_cast<double>(usage.ru_maxrss) / 1024;
+      const auto seconds = [](timeval time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+      };
+      processor_seconds_ = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     }
     return status_.has_value();
+  }
+  /// Of all its threads, so far: the work that it has done.
+  double processor_seconds() {
+    if (has_ended()) return processor_seconds_;
+    // The fields after the program's name, which is in brackets and may hold anything.
+    std::ifstream fields("/proc/" + std::to_string(id_) + "/stat");
+    fields.ignore(std::numeric_limits<std::streamsize>::max(), ')');
+    std::string skipped;
+    for (int field = 3; field < 14; ++field) fields >> skipped;
+    double user = 0;
+    double system = 0;
+    fields >> user >> system;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
   }
   /// Waits for the end. -1 after a crash.
   int status() {
@@ -82,7 +100,11 @@ class Process {
   pid_t id_;
   std::optional<int> status_;
   double peak_megabytes_ = 0;
+  double processor_seconds_ = 0;
 };
+
+/// As a window manager asks a window to close when its close button is pressed.
+void ask_to_close(const std::string& display, unsigned long window);
 
 class InAWindow : public testing::Test {
  protected:
@@ -158,6 +180,14 @@ class InAWindow : public testing::Test {
     point_at(place);
     xdotool({"click", "1"});
   }
+
+  /// The X server's number for the game's window.
+  unsigned long game_window() {
+    on_window({});
+    return std::stoul(read_file(file("xdotool")));
+  }
+  /// Asks it to close, as the close button on its frame would.
+  void close_window(unsigned long window) const { ask_to_close(":" + display_, window); }
 
   std::string log() const { return read_file(file("log")); }
 

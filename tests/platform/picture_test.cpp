@@ -178,6 +178,70 @@ TEST(Canvas, APictureTooLargeForATextureIsShrunkInProportionAndStillShows) {
   }
 }
 
+TEST(Canvas, GivesUpThePictureAtTheEndOfTheBatchInWhichItIsAsked) {
+  const Offscreen screen(640, 360);
+  Canvas canvas(*screen.renderer);
+  const Box marker{600, 320, 680, 400};
+  const auto marked = [&] { return (screen.pixels()[180 * 640 + 320] & 0xffU) == 0xff; };
+  // A batch ends after so many draws, or once they cover so many pixels, whichever comes first.
+  const struct {
+    const char* name;
+    int draws;
+    Box place;
+  } cases[] = {{"many small draws", 5000, {0, 0, 2, 2}}, {"a few that each cover the view", 300, whole_view}};
+  for (const auto& [name, draws, place] : cases) {
+    for (const bool asked : {false, true}) {
+      int asks = 0;
+      canvas.give_up_when([&] {
+        ++asks;
+        return asked;
+      });
+      canvas.begin();
+      for (int draw = 0; draw < draws; ++draw) canvas.draw(nullptr, place, {.tint = ink});
+      canvas.draw(nullptr, marker, {.tint = colour::white});
+      EXPECT_EQ(canvas.has_given_up(), asked) << name;
+      EXPECT_EQ(marked(), !asked) << name;
+      // Once it has given up, it is not asked again.
+      EXPECT_THAT(asks, asked ? testing::Matcher<int>(1) : testing::Ge(1)) << name;
+    }
+    // Only that picture is given up.
+    canvas.give_up_when({});
+    canvas.begin();
+    canvas.draw(nullptr, marker, {.tint = colour::white});
+    EXPECT_TRUE(marked()) << name;
+  }
+}
+
+TEST(Canvas, WaitsForAGlDriverByFencesOnlyWhereTheContextTellsOfThem) {
+  const struct {
+    const char* renderer;
+    const char* version;
+    const char* extensions;
+    GlWait wait;
+  } cases[] = {
+      {"opengl", "4.5 (Compatibility Profile) Mesa 22.3.6", "", GlWait::fences},
+      {"opengl", "3.2.0 NVIDIA 535.0", "", GlWait::fences},
+      {"opengl", "10.0", "", GlWait::fences},
+      {"opengl", "3.1 Mesa 22.3.6", "GL_ARB_syncs GL_ARB_sync_x", GlWait::finish},
+      {"opengl", "2.1 Mesa 22.3.6", "GL_ARB_texture_float GL_ARB_sync", GlWait::fences},
+      {"opengl", "2.1", "GL_ARB_sync", GlWait::fences},
+      {"opengl", "", "", GlWait::finish},
+      {"opengl", "three", "", GlWait::finish},
+      {"opengl", "3.", "", GlWait::finish},
+      {"opengles2", "OpenGL ES 3.0 Mesa 22.3.6", "", GlWait::fences},
+      {"opengles2", "OpenGL ES 3.2", "", GlWait::fences},
+      {"opengles2", "OpenGL ES 2.0 Mesa 22.3.6", "GL_ARB_sync", GlWait::finish},
+      {"opengles", "OpenGL ES-CM 1.1 Mesa 22.3.6", "", GlWait::finish},
+      // Another renderer's context may be current, but what draws is not GL.
+      {"software", "4.6 (Core Profile) Mesa 22.3.6", "GL_ARB_sync", GlWait::none},
+      {"direct3d11", "4.6", "", GlWait::none},
+      {"", "4.6", "", GlWait::none},
+  };
+  for (const auto& [renderer, version, extensions, wait] : cases) {
+    EXPECT_EQ(gl_wait_of(renderer, version, extensions), wait) << renderer << ", " << version;
+  }
+}
+
 TEST(SpriteStore, MakesEachTextureNearTheSizeThatItIsDrawnAt) {
   const Offscreen screen(640, 360);
   Canvas canvas(*screen.renderer);
