@@ -96,8 +96,13 @@ Lettering::Lettering(Canvas& canvas, std::size_t budget)
 void Lettering::write(std::string_view text, const Box& place, double largest, const Paint& paint) {
   if (text.empty() || !place.overlaps(canvas_.in_sight())) return;
   const Size space = place.size();
-  const Sought sought{std::lround(space.width), std::lround(space.height), text};
-  auto entry = written_.find(sought);
+  const Key key{std::lround(space.width), std::lround(space.height), text.size(),
+                std::hash<std::string_view>{}(text)};
+  auto entry = written_.find(key);
+  if (entry != written_.end() && entry->second.texture && entry->second.text != text) {
+    bytes_kept_ -= entry->second.bytes;
+    written_.erase(std::exchange(entry, written_.end()));
+  }
   // A text that finds no room is drawn all the same, and laid again the next time.
   std::optional<Text> unkept;
   if (entry == written_.end()) {
@@ -106,10 +111,11 @@ void Lettering::write(std::string_view text, const Box& place, double largest, c
     const std::size_t most_bytes = pressed_ || pressed_last_picture_ ? share() : budget_;
     Text made = set(text, space, largest, text.size() < most_bytes ? most_bytes - text.size() : most_bytes);
     ++times_laid_;
-    made.bytes += text.size();
+    if (made.texture) made.text = text;
+    made.bytes += sizeof(Key) + sizeof(Text) + made.text.size();
     if (make_room(made.bytes)) {
       bytes_kept_ += made.bytes;
-      entry = written_.emplace(Key{sought.width, sought.height, std::string(text)}, std::move(made)).first;
+      entry = written_.emplace(key, std::move(made)).first;
     } else {
       unkept = std::move(made);
     }
@@ -234,7 +240,7 @@ Lettering::Text Lettering::lay(const std::vector<std::string>& lines, int pixels
   const double units = stretch / canvas_.scale();
   Texture texture = canvas_.upload(*sheet);
   const std::size_t bytes = bytes_of(texture.get());
-  return {std::move(texture), {sheet->w * units, sheet->h * units}, bytes};
+  return {.texture = std::move(texture), .size = {sheet->w * units, sheet->h * units}, .bytes = bytes};
 }
 
 }  // namespace zorvel

@@ -3,10 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <limits>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/canvas.hpp"
@@ -51,30 +51,27 @@ class Lettering {
     ~Library() { TTF_Quit(); }
   };
   struct Text {
-    Texture texture;
-    Size size;
-    std::size_t bytes = 0;  ///< What keeping it costs, its key included.
+    Texture texture{};
+    Size size{};
+    /// Only where it shows, to tell it from another text of the same digest; a text that cannot show
+    /// keeps no copy, so that even very many long ones cost little to keep.
+    std::string text{};
+    std::size_t bytes = 0;  ///< What keeping it costs, its copy included.
     int frames_unused = 0;
     long picture = -1;  ///< The last it was drawn in.
   };
-  /// The space for a text, and the text.
-  struct Sought {
-    long width;
-    long height;
-    std::string_view text;
-    auto operator<=>(const Sought&) const = default;
-  };
+  /// The space for a text, and a digest of the text, which is found without comparing it with others.
   struct Key {
     long width;
     long height;
-    std::string text;
+    std::size_t length;
+    std::size_t digest;
+    bool operator==(const Key&) const = default;
   };
-  /// Finds a kept text without a copy of it.
-  struct Order {
-    using is_transparent = void;
-    static Sought sought(const Key& key) { return {key.width, key.height, key.text}; }
-    static Sought sought(const Sought& sought) { return sought; }
-    bool operator()(const auto& one, const auto& other) const { return sought(one) < sought(other); }
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+      return key.digest ^ (std::hash<long>{}(key.width) * 31U + std::hash<long>{}(key.height));
+    }
   };
 
   /// No larger than `most_bytes`.
@@ -93,7 +90,7 @@ class Lettering {
   Library library_;
   Owned<TTF_Font, TTF_CloseFont> font_;
   std::size_t budget_;
-  std::map<Key, Text, Order> written_;
+  std::unordered_map<Key, Text, KeyHash> written_;
   std::size_t bytes_kept_ = 0;  ///< The sum of the texts' bytes.
   long times_laid_ = 0;
   /// Counts the pictures that have texts. The game may run frames with no picture between them, which

@@ -381,6 +381,26 @@ TEST(Lettering, TextsInSightPastTheBudgetAreKeptSmallerRatherThanLaidAgainInEver
   }
 }
 
+TEST(Lettering, LongTextsThatCannotShowAreKeptWithoutACopyAndMeasuredOnlyOnce) {
+  const Offscreen screen(640, 360);
+  Canvas canvas(*screen.renderer);
+  constexpr std::size_t budget = std::size_t{1} << 20U;
+  // Forty lines of 100 kilobytes, each far too wide for a sign, and told apart only at their ends: their
+  // copies alone would be four times the budget.
+  constexpr int texts = 40;
+  const Box sign = Box::around(view_centre, {600, 400});
+  std::vector<std::string> lines;
+  for (int text = 0; text < texts; ++text) lines.push_back(std::string(100'000, 'w') + std::to_string(text));
+  Lettering lettering(canvas, budget);
+  for (int frame = 0; frame < 10; ++frame) {
+    canvas.begin();
+    for (const std::string& line : lines) lettering.write(line, sign, 17);
+    lettering.tidy();
+  }
+  EXPECT_EQ(lettering.times_laid(), texts);
+  EXPECT_EQ(lettering.texture_bytes(), 0U);
+}
+
 TEST(Painter, MarkersNeverShowAndTheEyesButtonsOnlyWithTheEyes) {
   const Offscreen screen(320, 180);
   Scene scene;
