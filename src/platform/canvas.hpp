@@ -56,6 +56,8 @@ class Canvas {
   /// picture is given up: nothing is drawn until the next begin().
   void give_up_when(std::function<bool()> asked) { give_up_when_ = std::move(asked); }
   bool has_given_up() const { return given_up_; }
+  /// Asks at once, as after work of another kind than drawing, such as laying a text.
+  void ask_whether_to_give_up() { given_up_ = given_up_ || (give_up_when_ && give_up_when_()); }
   void turn(double degrees);
 
   double scale() const { return letterbox_.scale(); }

@@ -94,7 +94,7 @@ Lettering::Lettering(Canvas& canvas, std::size_t budget)
       budget_(budget) {}
 
 void Lettering::write(std::string_view text, const Box& place, double largest, const Paint& paint) {
-  if (text.empty() || !place.overlaps(canvas_.in_sight())) return;
+  if (text.empty() || canvas_.has_given_up() || !place.overlaps(canvas_.in_sight())) return;
   const Size space = place.size();
   const Key key{std::lround(space.width), std::lround(space.height), text.size(),
                 std::hash<std::string_view>{}(text)};
@@ -111,6 +111,8 @@ void Lettering::write(std::string_view text, const Box& place, double largest, c
     const std::size_t most_bytes = pressed_ || pressed_last_picture_ ? share() : budget_;
     Text made = set(text, space, largest, text.size() < most_bytes ? most_bytes - text.size() : most_bytes);
     ++times_laid_;
+    // Laying many texts can take long, and draws none while they cannot show.
+    canvas_.ask_whether_to_give_up();
     if (made.texture) made.text = text;
     made.bytes += sizeof(Key) + sizeof(Text) + made.text.size();
     if (make_room(made.bytes)) {

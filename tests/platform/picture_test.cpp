@@ -401,6 +401,20 @@ TEST(Lettering, LongTextsThatCannotShowAreKeptWithoutACopyAndMeasuredOnlyOnce) {
   EXPECT_EQ(lettering.texture_bytes(), 0U);
 }
 
+TEST(Lettering, LayingTextsThatDrawNothingStillGivesUpWhenAsked) {
+  const Offscreen screen(640, 360);
+  Canvas canvas(*screen.renderer);
+  Lettering lettering(canvas);
+  canvas.give_up_when([] { return true; });
+  canvas.begin();
+  for (int text = 0; text < 10; ++text) {
+    lettering.write(std::string(100'000, 'w') + std::to_string(text), Box::around(view_centre, {600, 400}),
+                    17);
+  }
+  EXPECT_TRUE(canvas.has_given_up());
+  EXPECT_EQ(lettering.times_laid(), 1);
+}
+
 TEST(Painter, MarkersNeverShowAndTheEyesButtonsOnlyWithTheEyes) {
   const Offscreen screen(320, 180);
   Scene scene;
