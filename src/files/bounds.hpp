@@ -32,6 +32,10 @@ inline constexpr std::size_t most_instances = 2 * most_placements;
 /// of every frame of a replay, and for the saved game, which both name their room.
 inline constexpr std::size_t longest_room_name = 256;
 
+/// Of a sign's label, in bytes. Far more than a board can show legibly, and the longest of the shipped rooms
+/// is well under a hundred; past it, a sign would cost the window far more than it could show.
+inline constexpr std::size_t longest_label = std::size_t{128} << 10U;
+
 /// Of a path in the room list: as long as the system lets a path be.
 inline constexpr std::size_t longest_path = 4096;
 

@@ -38,6 +38,15 @@ std::string quote(std::string_view word) {
   return '"' + shown.append(word.size() > longest ? "...\"" : "\"");
 }
 
+std::string bounded_text(std::string text, std::string_view key, std::size_t longest) {
+  if (text.size() > longest) {
+    std::string fault = quote(key) + " is longer than ";
+    append(fault, longest, " bytes");
+    throw Fault(fault);
+  }
+  return text;
+}
+
 void name_program(std::string_view name) { program_name() = std::string(name).append(": "); }
 
 void complain(std::string_view text) {

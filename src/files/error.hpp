@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -34,6 +35,9 @@ decltype(auto) in_place(NamePlace name_place, Read read) {
 
 /// A word from a file, fit for a message: in quotes, and cut short if it is long.
 std::string quote(std::string_view word);
+
+/// The text of the field `key`, which may hold at most `longest` bytes. Throws Fault.
+std::string bounded_text(std::string text, std::string_view key, std::size_t longest);
 
 /// Puts `name` in front of every line that complain() writes from now on. A program says it first,
 /// before any thread of its own could complain.

@@ -13,10 +13,6 @@ namespace {
 
 using namespace tiled;
 
-/// Of a label, in bytes. Far more than a board can show legibly, and the longest of the shipped rooms is
-/// well under a hundred; past it, a sign would cost the window far more than it could show.
-constexpr std::size_t longest_label = std::size_t{128} << 10U;
-
 /// An element of a list, for a message: by its field `key` if it has one, else by its position, which
 /// counts from 0.
 std::string describe(std::string noun, const JsonValue& element, const char* key, std::size_t position) {
@@ -126,10 +122,7 @@ class LayerReader {
       throw Fault(R"(properties "direction" and "speed" must be given together)");
     }
     if (const JsonValue* label = properties.find("label")) {
-      std::string text = as_text(*label, "label");
-      if (text.size() > longest_label)
-        throw Fault("\"label\" is longer than " + std::to_string(longest_label) + " bytes");
-      placement.label = std::move(text);
+      placement.label = bounded_text(as_text(*label, "label"), "label", longest_label);
     }
     if (const JsonValue* room = properties.find("room")) {
       placement.room = as_text(*room, "room");

@@ -10,7 +10,6 @@
 #include "files/error.hpp"
 #include "files/json.hpp"
 #include "files/map.hpp"
-#include "files/text.hpp"
 #include "world/groups.hpp"
 
 namespace zorvel {
@@ -25,24 +24,14 @@ constexpr std::size_t maps_read_at_once = 2;
 /// By RoomRole; a loose room is never listed.
 constexpr std::array<std::string_view, 3> role_names{"screen", "level", "practice"};
 
-/// The text of a field that holds at most `longest` bytes.
-std::string short_text(std::string text, std::string_view key, std::size_t longest) {
-  if (text.size() > longest) {
-    std::string fault = quote(key) + " is longer than ";
-    append(fault, longest, " bytes");
-    throw Fault(fault);
-  }
-  return text;
-}
-
 ListedRoom read_entry(const Fields& entry) {
   const std::string role_name = entry.text("role");
   const auto* role = std::ranges::find(role_names, role_name);
   if (role == role_names.end()) throw Fault("unknown role " + quote(role_name));
-  return {.name = short_text(entry.text("name"), "name", longest_room_name),
+  return {.name = bounded_text(entry.text("name"), "name", longest_room_name),
           .role = static_cast<RoomRole>(role - role_names.begin()),
-          .file = short_text(entry.text("file"), "file", longest_path),
-          .run = short_text(entry.text("run", ""), "run", longest_path)};
+          .file = bounded_text(entry.text("file"), "file", longest_path),
+          .run = bounded_text(entry.text("run", ""), "run", longest_path)};
 }
 
 std::vector<ListedRoom> read_entries(const JsonValue& entries) {

@@ -309,7 +309,7 @@ void Canvas::drew(double pixels) {
   pixels_in_batch_ = 0;
   SDL_RenderFlush(&renderer_);
   if (gl_) gl_->take_batch(give_up_when_);
-  given_up_ = give_up_when_ && give_up_when_();
+  ask_whether_to_give_up();
 }
 
 void Canvas::draw_tiled(SDL_Texture* texture, const Box& place, Size cell, const Paint& paint) {

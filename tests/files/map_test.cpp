@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "files/bounds.hpp"
 #include "files/paths.hpp"
 #include "support/scene.hpp"
 #include "support/scratch.hpp"
@@ -136,7 +137,7 @@ TEST(Map, RefusesAnObjectByItsIdAndFault) {
 }
 
 TEST(Map, ALabelIsReadUpToItsBoundAndRefusedPastIt) {
-  constexpr std::size_t bound = std::size_t{128} << 10U;
+  constexpr std::size_t bound = longest_label;
   for (const std::size_t length : {bound - 1, bound, bound + 1}) {
     const std::string label = std::string(length - 1, 'W') + '\n';
     const std::string map =
