@@ -38,7 +38,7 @@ fuzz:
 	tools/install-packages build fuzz
 	cmake --preset fuzz
 	cmake --build build/fuzz --target fuzzers
-	set -e; for reader in input map score settings slot; do \
+	set -e; for reader in input json map score settings slot; do \
 	  mkdir -p build/fuzz/corpus/$$reader; \
 	  build/fuzz/bin/fuzz-$$reader -max_total_time=$(FUZZ_SECONDS) -timeout=10 -dict=build/fuzz/fuzz.dict \
 	    -artifact_prefix=build/fuzz/ build/fuzz/corpus/$$reader tests/fuzz/seeds/$$reader; \

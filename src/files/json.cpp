@@ -95,6 +95,8 @@ constexpr auto hex_digits = [] {
 
 int hex_digit(char digit) { return hex_digits[static_cast<unsigned char>(digit)]; }
 
+bool is_digit(char each) { return each >= '0' && each <= '9'; }
+
 bool is_blank(char each) { return each == ' ' || each == '\t' || each == '\n' || each == '\r'; }
 
 /// Of a number that is too large or too near 0 for a double, whether it is too large, as the parser finds
@@ -123,8 +125,9 @@ bool is_too_large(std::string_view number) {
 }
 
 /// Whether the parser would take the text, seen without its cost: its lexer keeps every bracket between two
-/// strings or numbers, which for a file of empty objects is the whole file again. It says no to some that
-/// the parser takes, such as numbers too near 0 for a double, and the parser then has the last word.
+/// strings or numbers, which for a file of empty objects is the whole file again. Its verdict is final. The
+/// parser is asked only why a text is refused, and whatever it says of a text, what the check refuses stays
+/// refused.
 class QuickCheck {
  public:
   explicit QuickCheck(std::string_view text)
@@ -136,11 +139,12 @@ class QuickCheck {
       skip_blanks();
       if (at_ == end_) return true;
     }
+    failed_at_ = offset(at_);
     // The parser reads whole the token that it refuses there, which may be long.
     if (!refused_token_) {
       if (next() == '"') {
         string();
-      } else if (next() == '-' || (next() >= '0' && next() <= '9')) {
+      } else if (next() == '-' || is_digit(next())) {
         number();
       }
     }
@@ -148,14 +152,17 @@ class QuickCheck {
   }
 
   /// A long token, or the long start of one that is refused, up to where the check failed: the part
-  /// [start, end) of the text, and a short token that the parser reads as it would read that part. What
-  /// the parser says of a token that it refuses leaves out what could tell the two apart.
+  /// [start, end) of the text, and a short token of the same shape, which the parser reads as it would read
+  /// that part whatever stands next to it. What the parser says of a token that it refuses leaves out what
+  /// could tell the two apart.
   struct Abridged {
     std::size_t start, end;
-    std::string_view stand_in;
+    std::string stand_in;
     bool quoted = false;  ///< Whether the parser's message quotes it, where the token goes instead.
   };
   const std::vector<Abridged>& abridged() const { return abridged_; }
+  /// Where the text stopped being JSON, once it failed.
+  std::size_t failed_at() const { return failed_at_; }
 
  private:
   /// A zero byte stands for the end, and one in the text fails the check as the end would there.
@@ -169,8 +176,8 @@ class QuickCheck {
     while (is_blank(next())) ++at_;
   }
   bool take_digits() {
-    if (next() < '0' || next() > '9') return false;
-    while (next() >= '0' && next() <= '9') ++at_;
+    if (!is_digit(next())) return false;
+    while (is_digit(next())) ++at_;
     return true;
   }
 
@@ -236,35 +243,41 @@ class QuickCheck {
       if (!take_digits()) return refuse_number(start);
       has_exponent = true;
     }
-    // Only these may be too large for a double, which the parser refuses.
+    // Only these may be too large or too near 0 for a double. The parser refuses the first, and takes the
+    // second as 0.
     constexpr std::ptrdiff_t longest_plain = 300;
     double number = 0;
-    if ((has_exponent || at_ - start >= longest_plain) &&
-        std::from_chars(start, at_, number).ec != std::errc()) {
-      if (at_ - start > longest_shown) {
-        const bool too_large = is_too_large({start, at_});
-        abridged_.push_back({offset(start), offset(at_), too_large ? "1e999" : "0", too_large});
-      }
-      refused_token_ = true;
-      return false;
-    }
-    abridge(start, at_, "0");
-    return true;
+    const bool too_large = (has_exponent || at_ - start >= longest_plain) &&
+                           std::from_chars(start, at_, number).ec != std::errc() &&
+                           is_too_large({start, at_});
+    abridge_number(start, too_large);
+    if (too_large) refused_token_ = true;
+    return !too_large;
   }
 
-  /// Where a digit must follow what came last, which the parser sees as well after a 0.
+  /// Where a digit must follow what came last.
   bool refuse_number(const char* start) {
-    if (at_ - start > longest_shown) {
-      const char last = at_[-1];
-      abridge(start, at_,
-              last == '.'   ? "0."
-              : last == 'e' ? "0e"
-              : last == 'E' ? "0E"
-              : last == '+' ? "0e+"
-                            : "0e-");
-    }
+    abridge_number(start, false);
     refused_token_ = true;
     return false;
+  }
+
+  /// The number from `start` to here, if long, as each run of its digits one digit: the same sign, point
+  /// and exponent in the same order, so that it ends where the number ends, whatever follows, and the parser
+  /// takes it, or refuses it, as it does the number. One too large for a double stays so: after its
+  /// exponent's digits, as after the number's, nothing could go on.
+  void abridge_number(const char* start, bool too_large) {
+    if (at_ - start <= longest_shown) return;
+    if (too_large) return abridge(start, at_, *start == '-' ? "-1e999" : "1e999", true);
+    std::string shape;
+    for (const char* each = start; each != at_; ++each) {
+      if (!is_digit(*each)) {
+        shape += *each;
+      } else if (each == start || !is_digit(each[-1])) {
+        shape += '0';
+      }
+    }
+    abridge(start, at_, shape);
   }
 
   bool string() {
@@ -292,8 +305,10 @@ class QuickCheck {
 
   static constexpr std::ptrdiff_t longest_shown = 1024;
 
-  void abridge(const char* start, const char* end, std::string_view stand_in) {
-    if (end - start > longest_shown) abridged_.push_back({offset(start), offset(end), stand_in});
+  void abridge(const char* start, const char* end, std::string_view stand_in, bool quoted = false) {
+    if (end - start > longest_shown) {
+      abridged_.push_back({offset(start), offset(end), std::string(stand_in), quoted});
+    }
   }
 
   std::size_t offset(const char* at) const { return static_cast<std::size_t>(at - start_); }
@@ -336,21 +351,31 @@ class QuickCheck {
   const char* at_;
   const char* end_;
   bool refused_token_ = false;  ///< Whether the check failed inside a token.
+  std::size_t failed_at_ = 0;
   std::vector<Abridged> abridged_;
 };
 
-/// The parser's message, with the place in it of `read` bytes into `text` as the parser counts them.
-std::string placed(std::string_view text, std::size_t read, std::string_view reason) {
-  constexpr std::string_view place = "parse error at line ";
-  const std::size_t place_end = reason.find(": ");
-  if (!reason.starts_with(place) || place_end == std::string_view::npos) return shortened(reason);
+constexpr std::string_view place_words = "parse error at line ";
+
+/// Where `read` bytes into `text` are, as the parser counts them.
+std::string place_of(std::string_view text, std::size_t read) {
   const std::string_view before = text.substr(0, read);
   const std::size_t line_end = before.rfind('\n');
   const auto line = std::ranges::count(before, '\n') + 1;
-  const std::size_t column = line_end == std::string_view::npos ? read : read - line_end - 1;
-  std::string message;
-  append(message, place, line, ", column ", column, reason.substr(place_end));
-  return shortened(message);
+  std::size_t column = line_end == std::string_view::npos ? read : read - line_end - 1;
+  // It reads one byte past a number, and where that is a line break, which it takes back, it has begun the
+  // next line's count of columns.
+  if (read > 0 && read < text.size() && text[read] == '\n' && is_digit(text[read - 1])) column = 0;
+  std::string place;
+  append(place, place_words, line, ", column ", column);
+  return place;
+}
+
+/// The parser's message, with the place in it of `read` bytes into `text` as the parser counts them.
+std::string placed(std::string_view text, std::size_t read, std::string_view reason) {
+  const std::size_t place_end = reason.find(": ");
+  if (!reason.starts_with(place_words) || place_end == std::string_view::npos) return shortened(reason);
+  return shortened(place_of(text, read).append(reason.substr(place_end)));
 }
 
 /// The parser's verdict on the text with the tokens that the check abridged, and the place of its refusal
@@ -523,8 +548,8 @@ double number_of(std::string_view token) {
     }
   }
   if (const auto number = parse_number<double>(token)) return *number;
-  // Such as a number too near 0 for a double.
-  return Json::parse(token).get<double>();
+  // Too near 0 for a double: the check refused any number too large for one.
+  return token.front() == '-' ? -0.0 : 0.0;
 }
 
 }  // namespace
@@ -563,12 +588,16 @@ JsonValue read_json(std::string_view text) {
   QuickCheck check(text);
   if (!check.passes()) {
     check_outline(text);
+    // The parser tells why, and throws; should it take the text, the check still refuses it.
+    std::optional<std::string> refusal;
     if (check.abridged().empty()) {
       Checker checker;
       Json::sax_parse(text, &checker);
-    } else if (const auto refusal = refusal_of_abridged(text, check.abridged())) {
-      throw Fault("is not valid JSON: " + *refusal);
+    } else {
+      refusal = refusal_of_abridged(text, check.abridged());
     }
+    throw Fault("is not valid JSON: " +
+                refusal.value_or(place_of(text, check.failed_at()) + ": syntax error while parsing value"));
   }
   // The parser passes over a byte order mark, and blanks about the value.
   if (text.starts_with(order_mark)) text.remove_prefix(order_mark.size());

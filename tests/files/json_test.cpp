@@ -1,6 +1,7 @@
 #include "files/json.hpp"
 
 #include <bit>
+#include <random>
 
 #include "support/scratch.hpp"
 
@@ -39,8 +40,10 @@ TEST(Json, ThePiecesAreWhatTheParserReads) {
 }
 
 TEST(Json, NumbersAreWhatTheParserReads) {
-  for (const char* text : {"0", "-0", "-0.0", "0.1", "1E2", "-2.5e+3", "123456789", "1e-400", "4.9e-324",
-                           "999999999.99999999", "1000000000"}) {
+  const std::string near_zero = "-0." + std::string(2000, '0') + "1";
+  for (const std::string text :
+       {"0", "-0", "-0.0", "0.1", "1E2", "-2.5e+3", "123456789", "1e-400", "-1e-400", "4.9e-324", "2.4e-324",
+        "999999999.99999999", "1000000000", near_zero.c_str()}) {
     EXPECT_EQ(std::bit_cast<std::uint64_t>(as_number(read_json(text), "n")),
               std::bit_cast<std::uint64_t>(Json::parse(text).get<double>()))
         << text;
@@ -188,6 +191,7 @@ TEST(Json, RefusesAStringAsTheParserDoesWhereverItIsAndHoweverLong) {
 TEST(Json, RefusesInAndPastLongTokensAsTheParserDoes) {
   const std::string sound = '"' + std::string(5000, 'a') + R"(\u00e9")";
   const std::string digits(5000, '7');
+  const std::string fives(1100, '5');
   for (const std::string& text : std::initializer_list<std::string>{
            "[" + sound + ", " + sound + " x]",
            "[" + sound + ",\n" + sound + ",\n 1,]",
@@ -215,10 +219,151 @@ TEST(Json, RefusesInAndPastLongTokensAsTheParserDoes) {
            "[0." + std::string(5000, '0') + "1e-99, \"\t\"]",
            "[1" + digits + "e-99999]",
            "[" + digits + "e-4700 x]",
+           // A short stand-in for a long token would run into what stands next to it.
+           "{\"unused\": 1." + fives + ".5}",
+           "30-0." + fives,
+           "31." + fives + ".5",
+           "1." + fives + ".5e5",
+           "30-" + fives + "e999",
+           "[0" + fives + "]",
+           "[1e-" + fives + ".5]",
+           "[-" + fives + "e5e]",
        }) {
     EXPECT_EQ(error_from([&] { read_json(text); }), error_from([&] { parse_json(text); }))
         << text.substr(text.size() - 20);
   }
+}
+
+/// Texts near JSON, from a seed: values whose numbers and strings are often longer than a message shows,
+/// with faults put before, inside and after them.
+class NearJson {
+ public:
+  explicit NearJson(std::uint32_t seed) : random_(seed) {}
+
+  std::string text() {
+    std::vector<std::string> pieces;
+    value(pieces, 0);
+    for (auto faults = below(3); faults > 0; --faults) spoil(pieces);
+    std::string text;
+    for (const std::string& piece : pieces) text += piece;
+    // The end of the text in the middle of anything.
+    if (below(8) == 0) text.resize(below(static_cast<std::uint32_t>(text.size()) + 1));
+    return text;
+  }
+
+ private:
+  std::uint32_t below(std::uint32_t count) { return static_cast<std::uint32_t>(random_() % count); }
+  bool one_in(std::uint32_t count) { return below(count) == 0; }
+  template <typename Each>
+  const Each& one_of(std::initializer_list<Each> choices) {
+    return choices.begin()[below(static_cast<std::uint32_t>(choices.size()))];
+  }
+
+  /// Mostly long enough to be abridged, and long runs of one digit, of 0 in particular.
+  std::string digits() {
+    const std::size_t length = one_in(2) ? 1 : 1000 + below(100);
+    std::string run;
+    const char repeated = one_of({'0', '5', '9'});
+    for (std::size_t i = 0; i < length; ++i) run += one_in(4) ? static_cast<char>('0' + below(10)) : repeated;
+    return run;
+  }
+
+  std::string number() {
+    std::string number = one_in(3) ? "-" : "";
+    if (one_in(3)) {
+      number += '0';
+    } else {
+      number += static_cast<char>('1' + below(9));
+      if (one_in(2)) number += digits();
+    }
+    if (one_in(2)) number.append(".").append(digits());
+    if (one_in(3)) number.append(one_of({"e", "E", "e+", "e-"})).append(digits());
+    return number;
+  }
+
+  std::string string() {
+    std::string text = "\"";
+    for (auto length = one_in(2) ? 1100 + below(100) : below(4); length > 0; --length) {
+      text += one_in(50) ? one_of({"\\n", "\\u00e9", "\xC3\xA9", "\\\""}) : "a";
+    }
+    return text.append("\"");
+  }
+
+  void value(std::vector<std::string>& pieces, int depth) {
+    switch (depth < 2 ? below(6) : below(3)) {
+      case 0:
+        pieces.push_back(number());
+        break;
+      case 1:
+        pieces.push_back(string());
+        break;
+      case 2:
+        pieces.emplace_back(one_of({"true", "false", "null"}));
+        break;
+      default: {
+        const bool object = one_in(2);
+        pieces.emplace_back(object ? "{" : "[");
+        for (auto count = below(4), i = 0U; i < count; ++i) {
+          if (i > 0) pieces.emplace_back(one_of({",", ", ", ",\n"}));
+          if (object) {
+            pieces.push_back(string());
+            pieces.emplace_back(one_of({":", ": "}));
+          }
+          value(pieces, depth + 1);
+        }
+        pieces.emplace_back(object ? "}" : "]");
+      }
+    }
+  }
+
+  /// What could be taken for part of a number or a string next to one, or ends one too soon.
+  std::string stray() {
+    switch (below(4)) {
+      case 0:
+        return number();
+      case 1:
+        return string();
+      default:
+        return one_of({".", ".5", "-",  "+", "e",  "E5", "0",   "5",    "x",    ",",   ":",      "]",
+                       "}", "\"", "\\", " ", "\n", "\t", "tru", "\x01", "\xC3", "\\x", "\\ud800"});
+    }
+  }
+
+  void spoil(std::vector<std::string>& pieces) {
+    if (pieces.empty()) pieces.emplace_back();
+    const auto at = below(static_cast<std::uint32_t>(pieces.size()));
+    switch (below(3)) {
+      case 0:
+        pieces.insert(pieces.begin() + at + below(2), stray());
+        break;
+      case 1:
+        pieces.erase(pieces.begin() + at);
+        break;
+      default: {
+        std::string& piece = pieces[at];
+        piece.insert(below(static_cast<std::uint32_t>(piece.size()) + 1), stray());
+      }
+    }
+  }
+
+  std::mt19937 random_;
+};
+
+/// The check decides alone which texts are JSON, and asks the parser only why one is not, abridged, so it
+/// must refuse what the parser refuses, for the same reason at the same place, and take what it takes.
+TEST(Json, TheCheckAndTheParserAgreeOnTextsWithLongTokensNearTheirFaults) {
+  NearJson texts(20261230);
+  int taken = 0;
+  int refused = 0;
+  for (int i = 0; i < 20'000; ++i) {
+    const std::string text = texts.text();
+    const std::string verdict = error_from([&] { parse_json(text); });
+    (verdict == "(accepted)" ? taken : refused) += 1;
+    ASSERT_EQ(error_from([&] { read_json(text); }), verdict) << testing::PrintToString(text);
+  }
+  // Both verdicts are tried often.
+  EXPECT_GT(taken, 2000);
+  EXPECT_GT(refused, 2000);
 }
 
 }  // namespace
