@@ -10,6 +10,7 @@
 #include "files/error.hpp"
 #include "files/json.hpp"
 #include "files/map.hpp"
+#include "files/text.hpp"
 #include "world/groups.hpp"
 
 namespace zorvel {
@@ -24,11 +25,20 @@ constexpr std::size_t maps_read_at_once = 2;
 /// By RoomRole; a loose room is never listed.
 constexpr std::array<std::string_view, 3> role_names{"screen", "level", "practice"};
 
+/// The saved game names the room on a line, where a line break is written as the '/' that another name
+/// may hold; and a message shows the name on one line, where every control shows as '?'. Either way a
+/// name with a control could come out as another's.
+std::string room_name(const Fields& entry) {
+  std::string name = bounded_text(entry.text("name"), "name", longest_room_name);
+  if (holds_control(name)) throw Fault(quote("name") + " holds a control character");
+  return name;
+}
+
 ListedRoom read_entry(const Fields& entry) {
   const std::string role_name = entry.text("role");
   const auto* role = std::ranges::find(role_names, role_name);
   if (role == role_names.end()) throw Fault("unknown role " + quote(role_name));
-  return {.name = bounded_text(entry.text("name"), "name", longest_room_name),
+  return {.name = room_name(entry),
           .role = static_cast<RoomRole>(role - role_names.begin()),
           .file = bounded_text(entry.text("file"), "file", longest_path),
           .run = bounded_text(entry.text("run", ""), "run", longest_path)};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 #include "files/bounds.hpp"
@@ -18,11 +19,19 @@ constexpr std::string_view version = "1";
 /// round to 0: five million restarts of the largest level.
 constexpr std::uint32_t fewest_ids_left = 1U << 31U;
 
-/// A loose room may have a listed one's name, or a line break in its own.
+/// A loose room may have a listed one's name, or a line break in its own, which is written as the '/'
+/// that no file's stem holds. The room list refuses a line break in a name.
 std::string room_line(const Room& room) {
   std::string name = room.name;
   std::ranges::replace(name, '\n', '/');
   return (room.role == RoomRole::loose ? "map " : "room ") + name;
+}
+
+/// The room that the reader takes for the line: the first of those that write it.
+std::optional<std::size_t> room_of(const Rooms& rooms, std::string_view line) {
+  const auto room = std::ranges::find(rooms, line, room_line);
+  if (room == rooms.end()) return std::nullopt;
+  return static_cast<std::size_t>(room - rooms.begin());
 }
 
 /// The one list of the fields that follow the room's line, for the Writer and the Reader alike.
@@ -215,8 +224,7 @@ std::string_view verified_lines(std::string_view text) {
 
 std::size_t read_room(Reader& reader, const Rooms& rooms) {
   std::string_view line = reader.take_line();
-  const auto room = std::ranges::find(rooms, line, room_line);
-  if (room != rooms.end()) return static_cast<std::size_t>(room - rooms.begin());
+  if (const std::optional<std::size_t> room = room_of(rooms, line)) return *room;
   take_until(line, " ");
   throw Fault("unknown room " + quote(line));
 }
@@ -310,7 +318,9 @@ std::string encode_slot(const State& state, const Rooms& rooms) {
   // Room for the longest text, so that it is never copied as it grows: what is left unwritten is never
   // touched, and takes no memory.
   writer.text.reserve(longest_slot(rooms, state.instances.size()));
-  append(writer.text, signature, version, "\n", room_line(rooms[state.room]), "\n");
+  const std::string room = room_line(rooms[state.room]);
+  if (room_of(rooms, room) != state.room) throw Fault("would load into another room");
+  append(writer.text, signature, version, "\n", room, "\n");
   transfer_globals(writer, state);
   for (const Instance& instance : state.instances) {
     const Instance written = within_rates(instance);

@@ -108,4 +108,12 @@ inline std::size_t control_length(std::string_view text) {
   return is_control(code) || code == 0x2028 || code == 0x2029 ? length : 0;
 }
 
+/// Whether any character of `text` is one that control_length finds.
+inline bool holds_control(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (control_length(text.substr(i)) > 0) return true;
+  }
+  return false;
+}
+
 }  // namespace zorvel

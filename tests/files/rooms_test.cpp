@@ -120,11 +120,14 @@ TEST_F(RoomFiles, ABadListIsRefused) {
   }
 }
 
+/// A list of a level and the menu.
+std::string entry(const std::string& name, const std::string& file = "level.tmj",
+                  const std::string& run = "") {
+  const Json listed = {{"name", name}, {"role", "level"}, {"file", file}, {"run", run}};
+  return Json::array({listed, Json::parse(menu)}).dump();
+}
+
 TEST_F(RoomFiles, ANameOrPathInTheListIsNoLongerThanItsBound) {
-  const auto entry = [](const std::string& name, const std::string& file, const std::string& run = "") {
-    const Json listed = {{"name", name}, {"role", "level"}, {"file", file}, {"run", run}};
-    return Json::array({listed, Json::parse(menu)}).dump();
-  };
   const std::string longest_name(longest_room_name, 'N');
   // The run is not read at start, so any spelling will do; a file at the bound is looked for, and the
   // system finds no path that long below the folder.
@@ -141,6 +144,30 @@ TEST_F(RoomFiles, ANameOrPathInTheListIsNoLongerThanItsBound) {
            {entry("A", "level.tmj", longest_run + 'r'), R"(: entry 1: "run" is longer than 4096 bytes)"},
        }) {
     EXPECT_THAT(error_from<FileError>([&] { load(list); }), testing::EndsWith(fault));
+  }
+}
+
+/// A saved game names its room on a line, and a message shows it on one: there a name with a line break,
+/// or a code that a terminal obeys, could not be told from another.
+TEST_F(RoomFiles, ANameWithAControlCharacterIsRefused) {
+  const std::string refused = R"(: entry 1: "name" holds a control character)";
+  for (const auto& [name, fault] : std::initializer_list<std::pair<std::string, std::string>>{
+           {"X/Y", "(accepted)"},
+           {"X Y~", "(accepted)"},
+           {"\u00a0\u00ff\u2027\u202a", "(accepted)"},
+           {"X\nY", refused},
+           {"X\r", refused},
+           {"\tX", refused},
+           {"\x01", refused},
+           {"\x1f", refused},
+           {"\x7f", refused},
+           {"\u0080", refused},
+           {"X\u0085Y", refused},
+           {"\u009f", refused},
+           {"X\u2028Y", refused},
+           {"X\u2029", refused},
+       }) {
+    EXPECT_THAT(error_from<FileError>([&] { load(entry(name)); }), testing::EndsWith(fault)) << Json(name);
   }
 }
 

@@ -144,6 +144,31 @@ TEST(SlotFormat, RefusesWhatCannotBePlayedDespiteARightChecksum) {
   }
 }
 
+TEST(SlotFormat, ARoomLineNamesOneRoomOnly) {
+  // The room list refuses a line break in a name, but rooms made otherwise may hold one; a loose room is
+  // named by a file's stem, which holds no '/'.
+  const Rooms alike{{.name = "X/Y", .role = RoomRole::level},
+                    {.name = "X\nY", .role = RoomRole::level},
+                    {.name = "X\nY"},
+                    {.name = "X Y", .role = RoomRole::level}};
+  const auto in_room = [](std::size_t room) {
+    State state = sample(-12, 0);
+    state.room = room;
+    return state;
+  };
+  for (const auto& [room, loads_into] :
+       {std::pair{0, "0"}, {1, "would load into another room"}, {2, "2"}, {3, "3"}}) {
+    std::string loaded;
+    const std::string fault = error_from(
+        [&] { loaded = std::to_string(decode_slot(encode_slot(in_room(room), alike), alike).room); });
+    EXPECT_EQ(loaded.empty() ? fault : loaded, loads_into);
+  }
+  // A slot saved until now in a room whose name the list refuses loads where a room has the name that
+  // it was written as, and else nowhere.
+  EXPECT_THAT(refusal_of(encode_slot(in_room(0), alike), {alike[2], alike[3]}),
+              HasSubstr(R"(line 2: unknown room "X/Y")"));
+}
+
 TEST(SlotFormat, TheLargestSlotHoldsTheMostInstancesOfTheLongestLines) {
   const Rooms named{rooms[0], {.name = std::string(300, 'N')}};
   constexpr int lowest = std::numeric_limits<int>::min();
