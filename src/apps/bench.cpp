@@ -173,6 +173,22 @@ void long_line(benchmark::State& state) {
   }
 }
 
+/// A sign lettered with a digit and 16,384 marks on it, or with as many bytes of plain letters, laid anew
+/// each time. No more marks on one character are set than show, so the marks cost about what the letters do.
+void marked_sign(benchmark::State& state) {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_RGB888));
+  const Renderer renderer(needed_to("draw", SDL_CreateSoftwareRenderer(surface.get())));
+  Canvas canvas(*renderer);
+  Lettering lettering(canvas);
+  std::string label = "0";
+  for (int mark = 0; mark < 16'384; ++mark) label += state.range(0) != 0 ? "\xCC\x88" : "ab";
+  const Box sign = Box::around(view_centre, {600, 400});
+  while (state.KeepRunning()) {
+    lettering.forget();
+    lettering.write(label, sign, 17);
+  }
+}
+
 std::size_t largest(const Rooms& rooms) {
   const auto size = [](const Room& room) { return room.placements.size(); };
   return static_cast<std::size_t>(std::ranges::max_element(rooms, {}, size) - rooms.begin());
@@ -223,6 +239,7 @@ BENCHMARK(lips)
     ->ArgNames({"strips", "arrangement"});
 BENCHMARK(boards)->Arg(8)->Arg(64);
 BENCHMARK(long_line)->Arg(2 << 10)->Arg(128 << 10);
+BENCHMARK(marked_sign)->Arg(0)->Arg(1)->ArgName("marked");
 BENCHMARK(restart);
 BENCHMARK(save_and_load);
 BENCHMARK(slot_file);

@@ -93,6 +93,20 @@ inline constexpr CodeRange formats[] = {
     {0xE0020, 0xE007F},
 };
 
+/// The blocks of combining marks, which are set on the character before them rather than beside it.
+inline constexpr CodeRange combining_marks[] = {
+    {0x0300, 0x036F}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x20D0, 0x20FF}, {0xFE20, 0xFE2F},
+};
+
+/// What Unicode lets a font show as nothing (its default ignorables): the soft hyphen, joiners, marks of
+/// direction, variation selectors, fillers and tags.
+inline constexpr CodeRange default_ignorables[] = {
+    {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
+    {0x180B, 0x180F},   {0x200B, 0x200F},   {0x202A, 0x202E}, {0x2060, 0x206F}, {0x3164, 0x3164},
+    {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
 inline bool is_among(std::span<const CodeRange> ranges, char32_t code) {
   return std::ranges::any_of(ranges,
                              [code](CodeRange range) { return range.first <= code && code <= range.last; });

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "files/text.hpp"
+
 namespace zorvel {
 namespace {
 
@@ -21,21 +23,45 @@ constexpr int smallest_letters = 2;
 
 constexpr std::size_t bytes_per_pixel = 4;
 
+/// Of the marks on one character, those past so many are dropped. No more show legibly, which is why
+/// Unicode's stream-safe text holds no more in a row; and setting a run of them costs the font the square
+/// of its length, however little of it shows.
+constexpr int most_marks = 30;
+
+/// What the font sets on the character before it, and what it shows as nothing: a run of marks with those
+/// among them costs it as much as one without.
+bool is_mark(char32_t code) {
+  // Plain letters are none of them.
+  return code >= 0x80 && (is_among(combining_marks, code) || is_among(default_ignorables, code));
+}
+
+/// The line with no more than `most_marks` marks after any character.
+std::string with_marks_bounded(std::string_view line) {
+  std::string kept;
+  int marks = 0;
+  while (!line.empty()) {
+    const auto [code, length] = first_character(line);
+    // A byte that starts no character stands alone.
+    const std::size_t taken = std::max<std::size_t>(length, 1);
+    marks = is_mark(code) ? marks + 1 : 0;
+    if (marks <= most_marks) kept.append(line.substr(0, taken));
+    line.remove_prefix(taken);
+  }
+  return kept;
+}
+
 std::vector<std::string> lines_of(std::string_view text) {
   std::vector<std::string> lines;
   std::istringstream stream{std::string(text)};
-  // SDL_ttf refuses to render nothing.
-  for (std::string line; std::getline(stream, line);) lines.push_back(line.empty() ? " " : line);
+  for (std::string line; std::getline(stream, line);) {
+    line = with_marks_bounded(line);
+    // SDL_ttf refuses to render nothing.
+    lines.push_back(line.empty() ? " " : line);
+  }
   return lines;
 }
 
 int outline_of(int pixels) { return static_cast<int>(std::ceil(pixels * outline_share)); }
-
-int width_of(TTF_Font* font, const std::string& line) {
-  int width = 0;
-  TTF_SizeUTF8(font, line.c_str(), &width, nullptr);
-  return width;
-}
 
 /// A line whose start alone is wider than the widest that can show by this much is too wide, whatever the
 /// rest of it and the overhang of the letters where the start is cut.
@@ -43,32 +69,9 @@ constexpr int wide_margin = 2;
 /// The shortest start of a long line that is measured first.
 constexpr std::size_t first_start = 1024;
 
-/// The width of a line, or nothing if it is wider than `widest`. Measuring costs in proportion to the
-/// letters, so a long line's starts are measured first, each twice as long as the last, until one is too
-/// wide: a line that could never show costs about what one that could does.
-std::optional<int> width_within(TTF_Font* font, const std::string& line, double widest) {
-  for (std::size_t length = first_start; length < line.size(); length *= 2) {
-    std::size_t cut = length;
-    // Whole characters only.
-    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xc0U) == 0x80U) --cut;
-    if (width_of(font, line.substr(0, cut)) > wide_margin * widest) return std::nullopt;
-  }
-  const int width = width_of(font, line);
-  return width > widest ? std::nullopt : std::optional(width);
-}
-
-/// The block of the lines, or nothing if a line is wider than `widest`.
-std::optional<Size> measure(TTF_Font* font, const std::vector<std::string>& lines,
-                            double widest = std::numeric_limits<double>::infinity()) {
-  int widest_line = 1;
-  for (const std::string& line : lines) {
-    const std::optional<int> width = width_within(font, line, widest);
-    if (!width) return std::nullopt;
-    widest_line = std::max(widest_line, *width);
-  }
-  return Size{static_cast<double>(widest_line),
-              static_cast<double>(TTF_FontHeight(font) * std::ssize(lines))};
-}
+/// What the font is handed between asks whether to give up: it measures that in about a millisecond, and
+/// asking looks at the window's events.
+constexpr std::size_t bytes_between_asks = std::size_t{4} << 10U;
 
 std::size_t bytes_of(SDL_Texture* texture) {
   int width = 0;
@@ -111,6 +114,8 @@ void Lettering::write(std::string_view text, const Box& place, double largest, c
     const std::size_t most_bytes = pressed_ || pressed_last_picture_ ? share() : budget_;
     Text made = set(text, space, largest, text.size() < most_bytes ? most_bytes - text.size() : most_bytes);
     ++times_laid_;
+    // Given up midway, it tells nothing of the text.
+    if (canvas_.has_given_up()) return;
     // Laying many texts can take long, and draws none while they cannot show.
     canvas_.ask_whether_to_give_up();
     if (made.texture) made.text = text;
@@ -178,10 +183,48 @@ bool Lettering::make_room(std::size_t bytes) {
   return true;
 }
 
+void Lettering::shaped(std::size_t bytes) {
+  bytes_shaped_ += bytes;
+  bytes_unasked_ += bytes;
+  if (bytes_unasked_ < bytes_between_asks) return;
+  bytes_unasked_ = 0;
+  canvas_.ask_whether_to_give_up();
+}
+
+std::optional<int> Lettering::width_of(const std::string& line) {
+  if (canvas_.has_given_up()) return std::nullopt;
+  int width = 0;
+  TTF_SizeUTF8(font_.get(), line.c_str(), &width, nullptr);
+  shaped(line.size());
+  return width;
+}
+
+/// Measuring costs in proportion to the letters, so a long line's starts are measured first, each twice as
+/// long as the last, until one is too wide: a line that could never show costs about what one that could
+/// does.
+std::optional<int> Lettering::width_within(const std::string& line, double widest) {
+  for (std::size_t length = first_start; length < line.size(); length *= 2) {
+    std::size_t cut = length;
+    // Whole characters only.
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xc0U) == 0x80U) --cut;
+    const std::optional<int> width = width_of(line.substr(0, cut));
+    if (!width || *width > wide_margin * widest) return std::nullopt;
+  }
+  const std::optional<int> width = width_of(line);
+  return width && *width <= widest ? width : std::nullopt;
+}
+
 std::optional<Size> Lettering::use_size(int pixels, const std::vector<std::string>& lines, double widest) {
   TTF_SetFontOutline(font_.get(), 0);
   TTF_SetFontSize(font_.get(), pixels);
-  return measure(font_.get(), lines, widest);
+  int widest_line = 1;
+  for (const std::string& line : lines) {
+    const std::optional<int> width = width_within(line, widest);
+    if (!width) return std::nullopt;
+    widest_line = std::max(widest_line, *width);
+  }
+  return Size{static_cast<double>(widest_line),
+              static_cast<double>(TTF_FontHeight(font_.get()) * std::ssize(lines))};
 }
 
 /// The letters are set as large as fits, but a sheet that no texture could hold, or that would cost more
@@ -206,13 +249,14 @@ Lettering::Text Lettering::set(std::string_view text, Size space, double largest
   // Letters are not quite in proportion to their size, so a smaller size may take another try.
   for (int pixels = wanted;;) {
     if (pixels < smallest_letters) return {};
-    const Size block = use_size(pixels, lines).value();
+    const std::optional<Size> block = use_size(pixels, lines);
+    if (!block) return {};
     const double outline = 2 * outline_of(pixels);
-    const Size sheet{block.width + outline, block.height + outline};
+    const Size sheet{block->width + outline, block->height + outline};
     const double affordable =
         std::sqrt(static_cast<double>(most_bytes) / (sheet.width * sheet.height * bytes_per_pixel));
     const double share = std::min(canvas_.share_shown(sheet), affordable);
-    if (share >= 1) return lay(lines, pixels, block, static_cast<double>(wanted) / pixels);
+    if (share >= 1) return lay(lines, pixels, *block, static_cast<double>(wanted) / pixels);
     pixels = static_cast<int>(pixels * share);
   }
 }
@@ -230,12 +274,14 @@ Lettering::Text Lettering::lay(const std::vector<std::string>& lines, int pixels
     TTF_SetFontOutline(font_.get(), swell);
     int top = outline - swell;
     for (const std::string& line : lines) {
+      if (canvas_.has_given_up()) return {};
       // A line of characters that have no width gives no surface.
       if (const Surface letters{TTF_RenderUTF8_Blended(font_.get(), line.c_str(), to_sdl(colour))}) {
         SDL_Rect at{(sheet->w - letters->w) / 2, top, 0, 0};
         if (swell > 0) SDL_SetSurfaceBlendMode(letters.get(), SDL_BLENDMODE_NONE);
         SDL_BlitSurface(letters.get(), nullptr, sheet.get(), &at);
       }
+      shaped(line.size());
       top += line_height;
     }
   }

@@ -42,6 +42,8 @@ class Lettering {
   std::size_t texture_bytes() const;
   /// How many times a text has been laid, which is the costly part of writing it.
   long times_laid() const { return times_laid_; }
+  /// How much text, in bytes, the font has measured or drawn so far: what laying the texts cost it.
+  std::size_t bytes_shaped() const { return bytes_shaped_; }
 
  private:
   struct Library {
@@ -77,9 +79,17 @@ class Lettering {
   /// No larger than `most_bytes`.
   Text set(std::string_view text, Size space, double largest, std::size_t most_bytes);
   Text lay(const std::vector<std::string>& lines, int pixels, Size block, double stretch);
-  /// Sets the font in the size, and measures the lines in it; nothing if one is wider than `widest`.
+  /// Sets the font in the size, and measures the lines in it; nothing if one is wider than `widest`, or
+  /// once the picture is given up.
   std::optional<Size> use_size(int pixels, const std::vector<std::string>& lines,
                                double widest = std::numeric_limits<double>::infinity());
+  /// The width of a line in the font's present size, or nothing if it is wider than `widest`, or once the
+  /// picture is given up.
+  std::optional<int> width_within(const std::string& line, double widest);
+  std::optional<int> width_of(const std::string& line);
+  /// Counts what the font was handed, and asks whether to give up after each so much of it: one long text
+  /// may take long.
+  void shaped(std::size_t bytes);
   /// What each of the texts in sight may cost, so that all of them fit in the budget at once.
   std::size_t share() const;
   /// Drops the texts unused for longest until `bytes` more fit in the budget. Of those in sight it drops
@@ -93,6 +103,8 @@ class Lettering {
   std::unordered_map<Key, Text, KeyHash> written_;
   std::size_t bytes_kept_ = 0;  ///< The sum of the texts' bytes.
   long times_laid_ = 0;
+  std::size_t bytes_shaped_ = 0;
+  std::size_t bytes_unasked_ = 0;  ///< Shaped since the canvas was last asked.
   /// Counts the pictures that have texts. The game may run frames with no picture between them, which
   /// say nothing of what is in sight, so the texts in sight are those of this picture and the last.
   long picture_ = 0;

@@ -57,5 +57,19 @@ TEST_F(InAWindow, AskedToEndInTheMidstOfAPictureItGivesItUpAndKeepsTheSavedGame)
   }
 }
 
+/// A digit under as many marks as a label's bytes hold, on a board that keeps its place. Setting all of them
+/// would take the font most of a minute.
+TEST_F(InAWindow, ASignOfEndlessMarksShowsAndEndsAtOnce) {
+  constexpr Box board{460, 324, 820, 396};
+  const std::string sign = held("O_V_02", board, repeated("\u0308", 65'535, "0"));
+  start({"--room", scratch_.write("marks.tmj", map_with(sign))});
+  // Far more than starting and drawing a few pictures takes.
+  wait_until("a while of play", [&] { return game_->processor_seconds() > 2; });
+  EXPECT_GT(lettered_share(board), 0.002) << "the sign shows";
+  const double asked = game_->processor_seconds();
+  EXPECT_EQ(game_->stop(), 0);
+  EXPECT_LT(game_->processor_seconds() - asked, asked);
+}
+
 }  // namespace
 }  // namespace zorvel

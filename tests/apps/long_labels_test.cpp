@@ -5,27 +5,6 @@
 namespace zorvel {
 namespace {
 
-std::string repeated(std::string_view piece, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += piece;
-  return text;
-}
-
-/// A rectangle object that keeps its place, so that it stays in sight.
-std::string held(const std::string& kind, const Box& box, const std::string& label = "") {
-  Json object{{"type", kind},
-              {"x", box.left},
-              {"y", box.top},
-              {"width", box.size().width},
-              {"height", box.size().height}};
-  for (const char* name : {"direction", "speed"}) {
-    object["properties"].push_back({{"name", name}, {"type", "float"}, {"value", 0}});
-  }
-  if (!label.empty())
-    object["properties"].push_back({{"name", "label"}, {"type", "string"}, {"value", label}});
-  return object.dump();
-}
-
 /// As wide as a map may be, about the view's centre.
 constexpr double huge = 1e9;
 constexpr Box board{460, 324, 820, 396};

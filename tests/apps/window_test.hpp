@@ -103,6 +103,21 @@ class Process {
   double processor_seconds_ = 0;
 };
 
+/// A rectangle object that keeps its place, so that it stays in sight.
+inline std::string held(const std::string& kind, const Box& box, const std::string& label = "") {
+  Json object{{"type", kind},
+              {"x", box.left},
+              {"y", box.top},
+              {"width", box.size().width},
+              {"height", box.size().height}};
+  for (const char* name : {"direction", "speed"}) {
+    object["properties"].push_back({{"name", name}, {"type", "float"}, {"value", 0}});
+  }
+  if (!label.empty())
+    object["properties"].push_back({{"name", "label"}, {"type", "string"}, {"value", label}});
+  return object.dump();
+}
+
 /// As a window manager asks a window to close when its close button is pressed.
 void ask_to_close(const std::string& display, unsigned long window);
 

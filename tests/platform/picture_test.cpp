@@ -415,6 +415,89 @@ TEST(Lettering, LayingTextsThatDrawNothingStillGivesUpWhenAsked) {
   EXPECT_EQ(lettering.times_laid(), 1);
 }
 
+/// Each text in a picture of its own, by a lettering of its own.
+struct TextAlone {
+  /// The picture, and how much text the font measured or drew for it.
+  std::pair<std::vector<Uint32>, std::size_t> drawn(const std::string& text, const Box& place,
+                                                    double largest) {
+    Lettering lettering(canvas);
+    canvas.begin();
+    lettering.write(text, place, largest);
+    return {screen.pixels(), lettering.bytes_shaped()};
+  }
+
+  Offscreen screen{640, 360};
+  Canvas canvas{*screen.renderer};
+};
+
+TEST(Lettering, ACharacterBearsNoMoreThanThirtyMarksSoThatASignOfThemCostsWhatItShows) {
+  TextAlone alone;
+  const auto drawn = [&](const std::string& text) {
+    return alone.drawn(text, Box::around(view_centre, {600, 400}), 80);
+  };
+  // A mark alone, and marks among what the font passes over unseen on its way back to the digit under them.
+  const struct {
+    const char* name;
+    const char* marks;
+    int in_thirty;
+  } cases[] = {
+      {"diaereses", "\u0308", 30},
+      {"acute accents and zero-width spaces", "\u0301\u200B", 15},
+      {"dots below and variation selectors", "\u0323\uFE0F", 15},
+      {"grave accents and soft hyphens", "\u0300\u00AD", 15},
+      {"cedillas and supplementary variation selectors", "\u0327\U000E0100", 15},
+      {"diaereses and marks of direction", "\u0308\u200E", 15},
+  };
+  for (const auto& [name, marks, in_thirty] : cases) {
+    const std::string shown = repeated(marks, in_thirty, "0");
+    const std::string surplus = repeated(marks, 2'000, shown);
+    for (const char* around : {"", "sign "}) {
+      const auto [pixels, cost] = drawn(std::string(around).append(shown).append(around));
+      const auto [surplus_pixels, surplus_cost] = drawn(std::string(around).append(surplus).append(around));
+      EXPECT_TRUE(surplus_pixels == pixels) << name << " on a digit amid '" << around << "'";
+      EXPECT_EQ(surplus_cost, cost) << name << " on a digit amid '" << around << "'";
+    }
+  }
+  // The next character bears its own.
+  const std::string thirty = repeated("\u0308", 30, "0");
+  EXPECT_TRUE(drawn(thirty + thirty).first != drawn(thirty + "0").first);
+}
+
+TEST(Lettering, OneLongTextGivesUpWithinItselfWhenAskedAndIsLaidWholeInTheNextPicture) {
+  TextAlone alone;
+  Canvas& canvas = alone.canvas;
+  const auto laid_whole = [&](const std::string& text) {
+    return alone.drawn(text, huge_space, sign_letters);
+  };
+  // What the font may measure or draw after the request.
+  constexpr std::size_t few_kilobytes = std::size_t{8} << 10U;
+  const std::string line(100'000, 'w');
+  const std::string lines = block_of_text(0, 100, 250);
+  const std::size_t cost = laid_whole(lines).second;
+  // From the first ask, and in each of the stages of laying many lines.
+  const struct {
+    const std::string& text;
+    std::size_t asked_after;
+  } cases[] = {{line, 0}, {lines, 0}, {lines, cost / 4}, {lines, cost / 2}, {lines, cost * 3 / 4}};
+  for (const auto& [text, asked_after] : cases) {
+    const std::vector<Uint32> whole = laid_whole(text).first;
+    Lettering lettering(canvas);
+    bool asked = true;
+    canvas.give_up_when([&] { return asked && lettering.bytes_shaped() >= asked_after; });
+    canvas.begin();
+    lettering.write(text, huge_space, sign_letters);
+    EXPECT_TRUE(canvas.has_given_up()) << text.size() << " bytes, asked after " << asked_after;
+    EXPECT_LT(lettering.bytes_shaped(), asked_after + few_kilobytes)
+        << text.size() << " bytes, asked after " << asked_after;
+    asked = false;
+    canvas.begin();
+    lettering.write(text, huge_space, sign_letters);
+    EXPECT_EQ(lettering.times_laid(), 2) << text.size() << " bytes, asked after " << asked_after;
+    EXPECT_TRUE(alone.screen.pixels() == whole) << text.size() << " bytes, asked after " << asked_after;
+    canvas.give_up_when({});
+  }
+}
+
 TEST(Painter, MarkersNeverShowAndTheEyesButtonsOnlyWithTheEyes) {
   const Offscreen screen(320, 180);
   Scene scene;

@@ -57,6 +57,12 @@ inline std::string map_with(const std::string& objects, const std::string& chang
   return map.dump();
 }
 
+/// `text`, and then `times` the piece.
+inline std::string repeated(std::string_view piece, int times, std::string text = {}) {
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
 inline std::string point(const std::string& kind, int x = 0, int y = 0) {
   return Json{{"type", kind}, {"x", x}, {"y", y}, {"point", true}}.dump();
 }
