@@ -1,12 +1,10 @@
 #include "platform/canvas.hpp"
 
-#include <SDL_opengl.h>
-
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <chrono>
 #include <utility>
+
+#include "platform/gl_driver.hpp"
 
 namespace zorvel {
 namespace {
@@ -34,12 +32,6 @@ constexpr int draws_per_batch = 4096;
 /// Of the output, that a batch may cover. A driver that fills pixels in software takes a fraction of a second
 /// for this many, which is how long a request to close may wait, however large the figures are.
 constexpr double pixels_per_batch = 64e6;
-
-/// A GL driver is waited for in slices this long, with a look between them for a request to give up.
-constexpr GLuint64 wait_slice_nanoseconds = 10'000'000;
-/// Far longer than any batch takes to fill. A fence that has not signalled by then is given up: only the
-/// batch after it waits for it.
-constexpr std::chrono::seconds longest_wait{4};
 
 /// A place that reaches beyond sight by more than this share of the sight's size is cut, so that no size that
 /// a room can give comes to the renderer. A nearer cut might shift a picture by a fraction of a pixel.
@@ -81,120 +73,12 @@ std::array<double, 4> cuts(double start, double end, double corner) {
   return {start, start + kept, end - kept, end};
 }
 
-/// "3.2" at the start of the text, which may go on with a release number or a space and the vendor's words.
-std::pair<int, int> version_at(std::string_view text) {
-  std::pair<int, int> version{0, 0};
-  const char* const end = text.data() + text.size();
-  const auto major = std::from_chars(text.data(), end, version.first);
-  if (major.ec != std::errc() || major.ptr == end || *major.ptr != '.') return {0, 0};
-  const auto minor = std::from_chars(major.ptr + 1, end, version.second);
-  if (minor.ec != std::errc() || (minor.ptr != end && *minor.ptr != ' ' && *minor.ptr != '.')) return {0, 0};
-  return version;
-}
-
-/// Whether the list, separated by spaces, holds the name whole.
-bool lists(std::string_view names, std::string_view name) {
-  for (std::size_t at = names.find(name); at != std::string_view::npos; at = names.find(name, at + 1)) {
-    const std::size_t after = at + name.size();
-    if ((at == 0 || names[at - 1] == ' ') && (after == names.size() || names[after] == ' ')) return true;
-  }
-  return false;
-}
-
 /// The near edge of the first cell that reaches into sight.
 double first_cell(double start, double sight, double cell) {
   return start + std::max(0.0, std::floor((sight - start) / cell)) * cell;
 }
 
 }  // namespace
-
-GlWait gl_wait_of(std::string_view renderer, std::string_view version, std::string_view extensions) {
-  constexpr std::string_view with_gl[] = {"opengl", "opengles2", "opengles"};
-  if (std::ranges::find(with_gl, renderer) == std::end(with_gl)) return GlWait::none;
-  // GLES says "OpenGL ES 3.2 ...", and before 2.0 "OpenGL ES-CM 1.1 ...".
-  constexpr std::string_view es = "OpenGL ES ";
-  if (version.starts_with(es)) {
-    return version_at(version.substr(es.size())) >= std::pair{3, 0} ? GlWait::fences : GlWait::finish;
-  }
-  if (version.starts_with("OpenGL ES")) return GlWait::finish;
-  return version_at(version) >= std::pair{3, 2} || lists(extensions, "GL_ARB_sync") ? GlWait::fences
-                                                                                    : GlWait::finish;
-}
-
-/// A GL driver that fills pixels in software keeps every triangle until its threads have filled it, and it
-/// is handed them far faster than it fills them. Waiting for the batch before last leaves it one to fill
-/// while the next is laid, and no more. A driver hands out functions that its context may not have, so the
-/// context's own version and extensions decide.
-class GlDriver {
- public:
-  /// Of the renderer, if it draws with GL and there is a way to wait for it. Its context is current.
-  static std::unique_ptr<GlDriver> of(SDL_Renderer& renderer) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(&renderer, &info) != 0 || !info.name || !SDL_GL_GetCurrentContext())
-      return nullptr;
-    std::unique_ptr<GlDriver> driver(new GlDriver(info.name));
-    return driver->wait_ == GlWait::none ? nullptr : std::move(driver);
-  }
-  GlDriver(const GlDriver&) = delete;
-  GlDriver& operator=(const GlDriver&) = delete;
-  ~GlDriver() {
-    if (before_last_) delete_(before_last_);
-  }
-
-  /// After a batch has been handed to the driver. Stops waiting once `stops` says so.
-  void take_batch(const std::function<bool()>& stops) {
-    if (wait_ == GlWait::finish) return finish_();
-    if (wait_ != GlWait::fences) return;
-    if (before_last_) {
-      wait_for(before_last_, stops);
-      delete_(std::exchange(before_last_, nullptr));
-    }
-    if (wait_ == GlWait::fences) before_last_ = fence_(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-  }
-
- private:
-  explicit GlDriver(std::string_view renderer) {
-    const auto get_string = named<const GLubyte*(APIENTRY*)(GLenum)>("glGetString");
-    const auto text = [&](GLenum name) {
-      const GLubyte* got = get_string ? get_string(name) : nullptr;
-      return got ? std::string_view(reinterpret_cast<const char*>(got)) : std::string_view();
-    };
-    const std::string_view version = text(GL_VERSION);
-    wait_ = gl_wait_of(renderer, version, {});
-    // A core profile has no list of extensions to tell, but its version has told enough already.
-    if (wait_ == GlWait::finish && !version.starts_with("OpenGL ES")) {
-      wait_ = gl_wait_of(renderer, version, text(GL_EXTENSIONS));
-    }
-    if (wait_ == GlWait::fences && !(fence_ && client_wait_ && delete_)) wait_ = GlWait::finish;
-    if (wait_ == GlWait::finish && !finish_) wait_ = GlWait::none;
-  }
-
-  void wait_for(GLsync fence, const std::function<bool()>& stops) {
-    const auto limit = std::chrono::steady_clock::now() + longest_wait;
-    for (GLbitfield flags = GL_SYNC_FLUSH_COMMANDS_BIT;; flags = 0) {
-      const GLenum got = client_wait_(fence, flags, wait_slice_nanoseconds);
-      if (got == GL_ALREADY_SIGNALED || got == GL_CONDITION_SATISFIED) return;
-      // A driver that cannot wait is not asked to again.
-      if (got != GL_TIMEOUT_EXPIRED) {
-        wait_ = GlWait::none;
-        return;
-      }
-      if ((stops && stops()) || std::chrono::steady_clock::now() >= limit) return;
-    }
-  }
-
-  template <typename Function>
-  static Function named(const char* name) {
-    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
-  }
-
-  PFNGLFENCESYNCPROC fence_ = named<PFNGLFENCESYNCPROC>("glFenceSync");
-  PFNGLCLIENTWAITSYNCPROC client_wait_ = named<PFNGLCLIENTWAITSYNCPROC>("glClientWaitSync");
-  PFNGLDELETESYNCPROC delete_ = named<PFNGLDELETESYNCPROC>("glDeleteSync");
-  void(APIENTRY* finish_)() = named<void(APIENTRY*)()>("glFinish");
-  GlWait wait_ = GlWait::none;
-  GLsync before_last_ = nullptr;
-};
 
 SDL_Color to_sdl(Colour colour, double alpha) {
   return {static_cast<Uint8>(colour), static_cast<Uint8>(colour >> 8U), static_cast<Uint8>(colour >> 16U),

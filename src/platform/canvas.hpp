@@ -30,17 +30,6 @@ struct Paint {
 
 SDL_Color to_sdl(Colour colour, double alpha = 1);
 
-/// How the canvas keeps a GL driver from falling far behind its draws.
-enum class GlWait {
-  fences,  ///< Waits, for a while at most, until the batch before last is done.
-  finish,  ///< Waits until all is done.
-  none,
-};
-
-/// For the renderer of this name (as SDL_GetRendererInfo tells it), whose context tells this version and
-/// these extensions. Only desktop GL from 3.2 or with GL_ARB_sync, and GLES from 3.0, have fences.
-GlWait gl_wait_of(std::string_view renderer, std::string_view version, std::string_view extensions);
-
 class GlDriver;
 
 /// Lays textures on the letterboxed, turned view. Places are in room coordinates.

@@ -53,11 +53,17 @@ Window::Library::Library() {
 Window::Window(const std::filesystem::path& icon, bool fullscreen) {
   const Surface icon_picture = Drawing(icon).rasterise("image-0", box_of(icon_size), {1, 1});
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_.reset(needed_to(
-      "open a window",
-      SDL_CreateWindow("Zorvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       static_cast<int>(view_size.width), static_cast<int>(view_size.height), flags)));
+  SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(view_size.width),
+                 static_cast<int>(view_size.height)};
+  if (fullscreen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // On X a window manager makes the window fill the screen. Where none runs, the window keeps the place
+    // that it was made with, while SDL takes it to be the screen's size and lays the picture and the pointer
+    // out for that; so it is made on the whole of the first screen, where a centred one goes, from the start.
+    if (SDL_Rect screen; SDL_GetDisplayBounds(0, &screen) == 0) place = screen;
+  }
+  window_.reset(
+      needed_to("open a window", SDL_CreateWindow("Zorvel", place.x, place.y, place.w, place.h, flags)));
   // SDL may replace the window to suit the renderer, so it is shown only afterwards.
   renderer_.reset(
       needed_to("draw in the window", SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC)));

@@ -80,6 +80,38 @@ TEST_F(InAWindow, FromTheLoadingScreenThroughADeathToQuitting) {
   EXPECT_EQ(log(), "");
 }
 
+/// A screen larger than the view, where nothing but the game itself can make its window fill it.
+class OnALargeScreen : public InAWindow {
+ protected:
+  static constexpr double scale = 1.5;
+  OnALargeScreen() : InAWindow("1920x1080x24") {}
+
+  /// Where the player sees a place of the view, on the screen rather than in the window.
+  void click_on_screen(Vec place) {
+    xdotool({"mousemove", std::to_string(std::lround(place.x * scale)),
+             std::to_string(std::lround(place.y * scale)), "click", "1"});
+  }
+};
+
+TEST_F(OnALargeScreen, FullscreenFillsItAndAClickStartsWhatItShows) {
+  const struct {
+    const char* renderer;
+    Words choice;
+  } renderers[] = {{"the usual renderer", {}}, {"the software renderer", {"SDL_RENDER_DRIVER=software"}}};
+  for (const auto& [renderer, choice] : renderers) {
+    start({"--fullscreen"}, choice);
+    const int title = await("the title", in_room("R_TITULO"))["frame"];
+    await("the title drawn", [&](const Json& frame) { return frame["frame"] > title + 5; });
+    const Vec play = place_of("R_TITULO", object288);
+    EXPECT_GT(lettered_share(Box::around(play * scale, {90, 30})), 0.05) << renderer;
+    click_on_screen(play);
+    await("the menu", in_room(R_MENU_PRINCIPAL));
+    click_on_screen(place_of(R_MENU_PRINCIPAL, O_BOTON_SALA, "R_NIVEL_07"));
+    EXPECT_EQ(await("a level", has_event("room_start"))["room"], "R_NIVEL_07") << renderer;
+    EXPECT_EQ(game_->stop(), 0) << renderer;
+  }
+}
+
 TEST_F(InAWindow, AClickPopsOnlyTheTapTargetUnderIt) {
   start_resized(pinned("O_BOLAS_APRETAR", 1100, 100) + ',' + pinned("O_V_25", 550, 170));
   click({1100, 100});

@@ -125,7 +125,12 @@ class InAWindow : public testing::Test {
  protected:
   using Condition = std::function<bool(const Json& frame)>;
 
-  InAWindow() {
+  /// On a screen of so many pixels, as Xvfb's -screen takes it, where no window manager runs.
+  explicit InAWindow(const std::string& screen = "1280x720x24")
+      : server_({"sh", "-c",
+                 "exec Xvfb -displayfd 1 -screen 0 \"$1\" -fbdir \"$0\" -noreset -nolisten tcp 2>/dev/null",
+                 scratch_.folder(), screen},
+                file("display")) {
     wait_until("Xvfb", [this] {
       if (server_.has_ended()) throw std::runtime_error("Xvfb has not started");
       return read_file(file("display")).ends_with('\n');
@@ -260,11 +265,7 @@ class InAWindow : public testing::Test {
 
   Scratch scratch_;
   /// It picks a free display and tells its number; its warnings must not get mixed up with that.
-  Process server_{
-      {"sh", "-c",
-       "exec Xvfb -displayfd 1 -screen 0 1280x720x24 -fbdir \"$0\" -noreset -nolisten tcp 2>/dev/null",
-       scratch_.folder()},
-      file("display")};
+  Process server_;
   std::optional<Process> game_;
 
  private:

@@ -212,36 +212,6 @@ TEST(Canvas, GivesUpThePictureAtTheEndOfTheBatchInWhichItIsAsked) {
   }
 }
 
-TEST(Canvas, WaitsForAGlDriverByFencesOnlyWhereTheContextTellsOfThem) {
-  const struct {
-    const char* renderer;
-    const char* version;
-    const char* extensions;
-    GlWait wait;
-  } cases[] = {
-      {"opengl", "4.5 (Compatibility Profile) Mesa 22.3.6", "", GlWait::fences},
-      {"opengl", "3.2.0 NVIDIA 535.0", "", GlWait::fences},
-      {"opengl", "10.0", "", GlWait::fences},
-      {"opengl", "3.1 Mesa 22.3.6", "GL_ARB_syncs GL_ARB_sync_x", GlWait::finish},
-      {"opengl", "2.1 Mesa 22.3.6", "GL_ARB_texture_float GL_ARB_sync", GlWait::fences},
-      {"opengl", "2.1", "GL_ARB_sync", GlWait::fences},
-      {"opengl", "", "", GlWait::finish},
-      {"opengl", "three", "", GlWait::finish},
-      {"opengl", "3.", "", GlWait::finish},
-      {"opengles2", "OpenGL ES 3.0 Mesa 22.3.6", "", GlWait::fences},
-      {"opengles2", "OpenGL ES 3.2", "", GlWait::fences},
-      {"opengles2", "OpenGL ES 2.0 Mesa 22.3.6", "GL_ARB_sync", GlWait::finish},
-      {"opengles", "OpenGL ES-CM 1.1 Mesa 22.3.6", "", GlWait::finish},
-      // Another renderer's context may be current, but what draws is not GL.
-      {"software", "4.6 (Core Profile) Mesa 22.3.6", "GL_ARB_sync", GlWait::none},
-      {"direct3d11", "4.6", "", GlWait::none},
-      {"", "4.6", "", GlWait::none},
-  };
-  for (const auto& [renderer, version, extensions, wait] : cases) {
-    EXPECT_EQ(gl_wait_of(renderer, version, extensions), wait) << renderer << ", " << version;
-  }
-}
-
 TEST(SpriteStore, MakesEachTextureNearTheSizeThatItIsDrawnAt) {
   const Offscreen screen(640, 360);
   Canvas canvas(*screen.renderer);

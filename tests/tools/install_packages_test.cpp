@@ -28,9 +28,22 @@ constexpr const char* fake_apt_get = R"(#!/bin/sh
 echo "apt-get $*" >>"$(dirname "$0")/asked"
 [ "$1" = update ]
 )";
+// Lets in as the file "rule" beside it says: "free" (as without the file), "password", or "refused". A
+// password it asks for is always given.
 constexpr const char* fake_sudo = R"(#!/bin/sh
-[ "$1" != -n ] || shift
+rule=$(cat "$(dirname "$0")/rule" 2>/dev/null) || rule=free
+if [ "$1" = -n ]; then
+  shift
+  [ "$rule" = free ] || { echo "sudo: a password is required" >&2; exit 1; }
+elif [ "$rule" != free ]; then
+  echo password >>"$(dirname "$0")/prompted"
+  [ "$rule" = password ] || { echo "sudo: you may not" >&2; exit 1; }
+fi
 exec "$@"
+)";
+// A user who is not root, in no group that admins are often in.
+constexpr const char* fake_id = R"(#!/bin/sh
+case $1 in -u) echo 1000 ;; *) echo users ;; esac
 )";
 
 class InstallPackages : public testing::Test {
@@ -38,8 +51,11 @@ class InstallPackages : public testing::Test {
   struct Outcome {
     int status = 0;
     std::string output;
-    std::string asked;  ///< Of apt-get, a line a call.
+    std::string asked;      ///< Of apt-get, a line a call.
+    bool prompted = false;  ///< Whether sudo asked for a password.
   };
+  /// What the script may ask a password on: whatever terminal the test has, none, or one of its own.
+  enum class Terminal { inherited, none, own };
 
   InstallPackages() {
     scratch.write("packages.txt", package_list);
@@ -50,15 +66,20 @@ class InstallPackages : public testing::Test {
     }
   }
 
-  Outcome run(const std::string& sections, bool in_ci = false) {
+  Outcome run(const std::string& sections, bool in_ci = false, Terminal terminal = Terminal::inherited) {
     std::filesystem::remove(scratch.folder() / "bin/asked");
+    std::filesystem::remove(scratch.folder() / "bin/prompted");
     const std::string folder = scratch.folder().string();
-    const std::string command = "cd '" + folder + "' && PATH='" + folder +
-                                "/bin':\"$PATH\" CI=" + (in_ci ? "true" : "") +
-                                " sh tools/install-packages " + sections + " >out 2>&1 </dev/null";
-    const int status = std::system(command.c_str());
+    scratch.write("run", "PATH='" + folder + "/bin':\"$PATH\" CI=" + (in_ci ? "true" : "") +
+                             " sh tools/install-packages " + sections + " >out 2>&1 </dev/null\n");
+    const std::string around = terminal == Terminal::none ? "setsid -w sh run"
+                               : terminal == Terminal::own
+                                   ? "script -qec 'sh run' /dev/null >/dev/null </dev/null"
+                                   : "sh run";
+    const int status = std::system(("cd '" + folder + "' && " + around).c_str());
     const std::filesystem::path asked = scratch.folder() / "bin/asked";
-    return {WEXITSTATUS(status), read_file(scratch.folder() / "out"), exists(asked) ? read_file(asked) : ""};
+    return {WEXITSTATUS(status), read_file(scratch.folder() / "out"), exists(asked) ? read_file(asked) : "",
+            exists(scratch.folder() / "bin/prompted")};
   }
 
   Scratch scratch;
@@ -87,6 +108,35 @@ TEST_F(InstallPackages, StopsOnlyWhereWhatIsMissingCannotBeDoneWithout) {
     // What it tells root to run is what it tried itself.
     EXPECT_EQ(outcome.asked, "apt-get update\n" + install + "\n") << each.sections;
     EXPECT_THAT(outcome.output, HasSubstr("  As root: apt-get update && " + install + "\n")) << each.sections;
+  }
+}
+
+TEST_F(InstallPackages, AsAnotherUserLetsSudoDecide) {
+  permissions(scratch.write("bin/id", fake_id), std::filesystem::perms::owner_all);
+  const struct {
+    const char* user;
+    const char* rule;
+    Terminal terminal;
+    bool prompted;
+    bool tries;
+    const char* why_not;
+  } cases[] = {
+      {"whom sudo lets in", "free", Terminal::none, false, true, "apt-get failed"},
+      {"whom sudo lets in with a password", "password", Terminal::own, true, true, "apt-get failed"},
+      {"whom sudo would ask, with no terminal", "password", Terminal::none, false, false, "no terminal"},
+      {"whom sudo refuses", "refused", Terminal::own, true, false, "sudo did not let you"},
+  };
+  const std::string install = "apt-get install -y --no-install-recommends no-such-compiler";
+  for (const auto& [user, rule, terminal, prompted, tries, why_not] : cases) {
+    scratch.write("bin/rule", rule);
+    const Outcome outcome = run("needed", false, terminal);
+    EXPECT_EQ(outcome.status, 1) << user;
+    EXPECT_EQ(outcome.prompted, prompted) << user;
+    EXPECT_EQ(outcome.asked, tries ? "apt-get update\n" + install + "\n" : "") << user;
+    EXPECT_THAT(outcome.output,
+                testing::MatchesRegex("(.*\n)?  \\([^\n]*" + std::string(why_not) + "[^\n]*\\)\n.*"))
+        << user;
+    EXPECT_THAT(outcome.output, HasSubstr("  As root: apt-get update && " + install + "\n")) << user;
   }
 }
 
