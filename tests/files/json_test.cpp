@@ -242,6 +242,13 @@ TEST(Json, RefusesInAndPastLongTokensAsTheParserDoes) {
            "[" + sound + ", tru1\n]",
            "[" + sound + ", 1 2\n]",
            "[" + sound + ", 1 " + digits + "\n]",
+           "[" + sound + ", 1e999\n]",
+           "[1e999\n]",
+           "[" + digits + "e999\n]",
+           "[" + sound + ", -" + digits + "e99999\n]",
+           "[" + sound + ", 1.\n]",
+           "[" + digits + ".\n]",
+           "[" + sound + ", 1e-400\n x]",
        }) {
     EXPECT_EQ(error_from([&] { read_json(text); }), error_from([&] { parse_json(text); }))
         << text.substr(text.size() - 20);
