@@ -146,6 +146,8 @@ class QuickCheck {
         string();
       } else if (next() == '-' || is_digit(next())) {
         number();
+        // Too large for a double or not, unless cut short, the parser reads it to its end.
+        after_number_ = !cut_number_;
       }
     }
     return false;
@@ -163,6 +165,8 @@ class QuickCheck {
   const std::vector<Abridged>& abridged() const { return abridged_; }
   /// Where the text stopped being JSON, once it failed.
   std::size_t failed_at() const { return failed_at_; }
+  /// Whether the parser, once the check failed, stops right after a number that it read whole.
+  bool failed_after_number() const { return after_number_; }
 
  private:
   /// A zero byte stands for the end, and one in the text fails the check as the end would there.
@@ -258,7 +262,7 @@ class QuickCheck {
   /// Where a digit must follow what came last.
   bool refuse_number(const char* start) {
     abridge_number(start, false);
-    refused_token_ = true;
+    refused_token_ = cut_number_ = true;
     return false;
   }
 
@@ -352,36 +356,40 @@ class QuickCheck {
   const char* end_;
   bool refused_token_ = false;  ///< Whether the check failed inside a token.
   std::size_t failed_at_ = 0;
+  bool cut_number_ = false;  ///< Whether the check failed inside a number, where the parser stops too.
+  bool after_number_ = false;
   std::vector<Abridged> abridged_;
 };
 
 constexpr std::string_view place_words = "parse error at line ";
 
-/// Where `read` bytes into `text` are, as the parser counts them.
-std::string place_of(std::string_view text, std::size_t read) {
+/// Where `read` bytes into `text` are, as the parser counts them, having stopped there right after a
+/// number or not.
+std::string place_of(std::string_view text, std::size_t read, bool after_number) {
   const std::string_view before = text.substr(0, read);
   const std::size_t line_end = before.rfind('\n');
   const auto line = std::ranges::count(before, '\n') + 1;
   std::size_t column = line_end == std::string_view::npos ? read : read - line_end - 1;
   // It reads one byte past a number, and where that is a line break, which it takes back, it has begun the
-  // next line's count of columns.
-  if (read > 0 && read < text.size() && text[read] == '\n' && is_digit(text[read - 1])) column = 0;
+  // next line's count of columns. Inside any other token it stops on the byte that it refuses, which may be
+  // a digit before a line break too.
+  if (after_number && read < text.size() && text[read] == '\n') column = 0;
   std::string place;
   append(place, place_words, line, ", column ", column);
   return place;
 }
 
 /// The parser's message, with the place in it of `read` bytes into `text` as the parser counts them.
-std::string placed(std::string_view text, std::size_t read, std::string_view reason) {
+std::string placed(std::string_view text, std::size_t read, bool after_number, std::string_view reason) {
   const std::size_t place_end = reason.find(": ");
   if (!reason.starts_with(place_words) || place_end == std::string_view::npos) return shortened(reason);
-  return shortened(place_of(text, read).append(reason.substr(place_end)));
+  return shortened(place_of(text, read, after_number).append(reason.substr(place_end)));
 }
 
 /// The parser's verdict on the text with the tokens that the check abridged, and the place of its refusal
 /// in the whole text. Given the whole text, it would hold each of them twice, and copy one into its message.
-std::optional<std::string> refusal_of_abridged(std::string_view text,
-                                               const std::vector<QuickCheck::Abridged>& tokens) {
+std::optional<std::string> refusal_of_abridged(std::string_view text, const QuickCheck& check) {
+  const std::vector<QuickCheck::Abridged>& tokens = check.abridged();
   // Where the text is left out, as the parser counts, and how much of it up to there.
   std::vector<std::pair<std::size_t, std::size_t>> gaps;
   std::size_t left_out = 0;
@@ -406,7 +414,7 @@ std::optional<std::string> refusal_of_abridged(std::string_view text,
   }
   const auto gap = std::ranges::upper_bound(gaps, std::pair{refusal.read, text.size()});
   const std::size_t read = refusal.read + (gap == gaps.begin() ? 0 : std::prev(gap)->second);
-  return placed(text, read, refusal.reason);
+  return placed(text, read, check.failed_after_number(), refusal.reason);
 }
 
 // What follows reads text that the parser takes, in which every value inside an array or an object is
@@ -594,10 +602,10 @@ JsonValue read_json(std::string_view text) {
       Checker checker;
       Json::sax_parse(text, &checker);
     } else {
-      refusal = refusal_of_abridged(text, check.abridged());
+      refusal = refusal_of_abridged(text, check);
     }
-    throw Fault("is not valid JSON: " +
-                refusal.value_or(place_of(text, check.failed_at()) + ": syntax error while parsing value"));
+    throw Fault("is not valid JSON: " + refusal.value_or(place_of(text, check.failed_at(), false) +
+                                                         ": syntax error while parsing value"));
   }
   // The parser passes over a byte order mark, and blanks about the value.
   if (text.starts_with(order_mark)) text.remove_prefix(order_mark.size());

@@ -166,7 +166,17 @@ TEST(Json, RefusesAStringAsTheParserDoesWhereverItIsAndHoweverLong) {
   for (const std::string fault :
        {"\\x", "\\u12\"", "\\u12g4", "\\ud800", "\\ud800\\u0041", "\\ud800\\\\", "\\uDBFF\\uDBFF", "\\udc00",
         "\\", "\t", "\n", "\x1F", "\x80", "\xC0\x80", "\xC3(", "\xE0\x9F\xBF", "\xED\xA0\x80", "\xF0\x9F\x98",
-        "\xF4\x90\x80\x80"}) {
+        "\xF4\x90\x80\x80",
+        // Refused on a digit, or on the byte before one, with a line break next, as where a number ends.
+        "\xEE"
+        "1\n",
+        "\xC3"
+        "1\n",
+        "\\"
+        "1\n",
+        "\\ud800"
+        "1\n",
+        "\\ud800\\udb01\n"}) {
     const struct {
       const char* where;
       std::string text;
@@ -228,6 +238,17 @@ TEST(Json, RefusesInAndPastLongTokensAsTheParserDoes) {
            "[0" + fives + "]",
            "[1e-" + fives + ".5]",
            "[-" + fives + "e5e]",
+           // Only after a number does the parser count a line break that it read as begun.
+           "[" + sound + ", tru1\n]",
+           "[" + sound + ", 1 2\n]",
+           "[" + sound + ", 1 " + digits + "\n]",
+           "[" + sound + ", 1e999\n]",
+           "[1e999\n]",
+           "[" + digits + "e999\n]",
+           "[" + sound + ", -" + digits + "e99999\n]",
+           "[" + sound + ", 1.\n]",
+           "[" + digits + ".\n]",
+           "[" + sound + ", 1e-400\n x]",
        }) {
     EXPECT_EQ(error_from([&] { read_json(text); }), error_from([&] { parse_json(text); }))
         << text.substr(text.size() - 20);
@@ -318,15 +339,25 @@ class NearJson {
 
   /// What could be taken for part of a number or a string next to one, or ends one too soon.
   std::string stray() {
-    switch (below(4)) {
+    switch (below(5)) {
       case 0:
         return number();
       case 1:
         return string();
+      case 2:
+        return fault_before_line_break();
       default:
         return one_of({".", ".5", "-",  "+", "e",  "E5", "0",   "5",    "x",    ",",   ":",      "]",
                        "}", "\"", "\\", " ", "\n", "\t", "tru", "\x01", "\xC3", "\\x", "\\ud800"});
     }
+  }
+
+  /// Where the parser refuses a digit before a line break, or the byte before them, it has read the line
+  /// break only after a number.
+  std::string fault_before_line_break() {
+    return std::string(one_of({"\\uD800\\uDB01", "\\uD800", "\\", "\\u12", "\x01", "\xC3", "\xE2\x82", "\xEE",
+                               "tru"}))
+        .append(one_of({"1\n", "\n"}));
   }
 
   void spoil(std::vector<std::string>& pieces) {
