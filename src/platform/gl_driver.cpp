@@ -36,11 +36,19 @@ bool lists(std::string_view names, std::string_view name) {
 }
 
 template <typename Function>
-Function named(const char* name) {
-  return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+Function named(GlLookUp look_up, const char* name) {
+  return reinterpret_cast<Function>(look_up(name));
 }
 
 }  // namespace
+
+// An empty function stands for a null pointer.
+GlCalls gl_calls_of(GlLookUp look_up) {
+  return {.fence = named<PFNGLFENCESYNCPROC>(look_up, "glFenceSync"),
+          .client_wait = named<PFNGLCLIENTWAITSYNCPROC>(look_up, "glClientWaitSync"),
+          .remove = named<PFNGLDELETESYNCPROC>(look_up, "glDeleteSync"),
+          .finish = named<void(APIENTRY*)()>(look_up, "glFinish")};
+}
 
 GlWait gl_wait_of(std::string_view renderer, std::string_view version, std::string_view extensions) {
   constexpr std::string_view with_gl[] = {"opengl", "opengles2", "opengles"};
@@ -58,7 +66,7 @@ GlWait gl_wait_of(std::string_view renderer, std::string_view version, std::stri
 std::unique_ptr<GlDriver> GlDriver::of(SDL_Renderer& renderer) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(&renderer, &info) != 0 || !info.name || !SDL_GL_GetCurrentContext()) return nullptr;
-  const auto get_string = named<const GLubyte*(APIENTRY*)(GLenum)>("glGetString");
+  const auto get_string = named<const GLubyte*(APIENTRY*)(GLenum)>(SDL_GL_GetProcAddress, "glGetString");
   const auto text = [&](GLenum name) {
     const GLubyte* got = get_string ? get_string(name) : nullptr;
     return got ? std::string_view(reinterpret_cast<const char*>(got)) : std::string_view();
@@ -69,12 +77,7 @@ std::unique_ptr<GlDriver> GlDriver::of(SDL_Renderer& renderer) {
   if (wanted == GlWait::finish && !version.starts_with("OpenGL ES")) {
     wanted = gl_wait_of(info.name, version, text(GL_EXTENSIONS));
   }
-  // An empty function stands for a null pointer.
-  auto driver = std::make_unique<GlDriver>(
-      wanted, GlCalls{.fence = named<PFNGLFENCESYNCPROC>("glFenceSync"),
-                      .client_wait = named<PFNGLCLIENTWAITSYNCPROC>("glClientWaitSync"),
-                      .remove = named<PFNGLDELETESYNCPROC>("glDeleteSync"),
-                      .finish = named<void(APIENTRY*)()>("glFinish")});
+  auto driver = std::make_unique<GlDriver>(wanted, gl_calls_of(SDL_GL_GetProcAddress));
   return driver->wait() == GlWait::none ? nullptr : std::move(driver);
 }
 

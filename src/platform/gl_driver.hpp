@@ -29,6 +29,11 @@ struct GlCalls {
   std::function<void()> finish;
 };
 
+/// Finds a GL driver's function by its name, as SDL_GL_GetProcAddress does: null for one it lacks.
+using GlLookUp = void* (*)(const char* name);
+/// The calls of the driver that `look_up` finds the functions of.
+GlCalls gl_calls_of(GlLookUp look_up);
+
 /// A GL driver that fills pixels in software keeps every triangle until its threads have filled it, and it
 /// is handed them far faster than it fills them. Waiting for the batch before last leaves it one to fill
 /// while the next is laid, and no more. A driver hands out functions that its context may not have, so the

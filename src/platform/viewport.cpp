@@ -1,5 +1,7 @@
 #include "platform/viewport.hpp"
 
+#include <numeric>
+
 namespace zorvel {
 
 Letterbox::Letterbox(Size window)
@@ -11,6 +13,24 @@ Letterbox::Letterbox(Size window)
 Box Letterbox::frame() const {
   return {corner_.x, corner_.y, corner_.x + std::round(view_size.width * scale_),
           corner_.y + std::round(view_size.height * scale_)};
+}
+
+ScreenBox window_within(const ScreenBox& area, const WindowFrame& frame) {
+  // A window that is a whole number of these steps has the view's proportions exactly, so the picture fills
+  // it without bars.
+  constexpr int view_width = static_cast<int>(view_size.width);
+  constexpr int view_height = static_cast<int>(view_size.height);
+  constexpr int steps_in_view = std::gcd(view_width, view_height);
+  constexpr int step_width = view_width / steps_in_view;
+  constexpr int step_height = view_height / steps_in_view;
+  const int room_width = area.width - frame.left - frame.right;
+  const int room_height = area.height - frame.top - frame.bottom;
+  const int steps = std::clamp(std::min(room_width / step_width, room_height / step_height),
+                               least_window.width / step_width, steps_in_view);
+  const int width = steps * step_width;
+  const int height = steps * step_height;
+  return {area.x + frame.left + std::max(0, (room_width - width) / 2),
+          area.y + frame.top + std::max(0, (room_height - height) / 2), width, height};
 }
 
 Vec Turn::to_room(Vec in_view) const {

@@ -20,6 +20,41 @@ class Letterbox {
   Vec corner_;
 };
 
+/// A window, or an area of a screen, in whole pixels of the screen.
+struct ScreenBox {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  friend bool operator==(const ScreenBox&, const ScreenBox&) = default;
+  bool holds(const ScreenBox& other) const {
+    return x <= other.x && y <= other.y && other.x + other.width <= x + width &&
+           other.y + other.height <= y + height;
+  }
+};
+
+/// How far a window manager's frame reaches out past each side of a window.
+struct WindowFrame {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  friend bool operator==(const WindowFrame&, const WindowFrame&) = default;
+  ScreenBox around(const ScreenBox& inside) const {
+    return {inside.x - left, inside.y - top, inside.width + left + right, inside.height + top + bottom};
+  }
+};
+
+/// A window no smaller than this still shows its letters and buttons well enough to be played in.
+inline constexpr ScreenBox least_window{0, 0, 320, 180};
+
+/// The inside of a window in the view's proportions, no larger than the view, as large as the usable area of
+/// a screen holds with the frame around it, in the middle of the area. Where the area holds less than the
+/// least window, that one goes in its top left corner, which keeps the frame's title and buttons in reach.
+ScreenBox window_within(const ScreenBox& area, const WindowFrame& frame);
+
 /// The turn of the picture about the view's centre: counterclockwise, as the rotation portals show it.
 class Turn {
  public:

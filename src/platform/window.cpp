@@ -55,12 +55,19 @@ Window::Window(const std::filesystem::path& icon, bool fullscreen) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
   SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(view_size.width),
                  static_cast<int>(view_size.height)};
+  // Of the first screen, where a centred window opens. A full screen one has no need of it.
+  std::optional<ScreenBox> area;
   if (fullscreen) {
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // On X a window manager makes the window fill the screen. Where none runs, the window keeps the place
     // that it was made with, while SDL takes it to be the screen's size and lays the picture and the pointer
     // out for that; so it is made on the whole of the first screen, where a centred one goes, from the start.
     if (SDL_Rect screen; SDL_GetDisplayBounds(0, &screen) == 0) place = screen;
+  } else if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    area = ScreenBox{usable.x, usable.y, usable.w, usable.h};
+    // A screen that holds the whole view keeps it centred on the screen.
+    if (const ScreenBox inside = window_within(*area, {}); inside.width < place.w)
+      place = {inside.x, inside.y, inside.width, inside.height};
   }
   window_.reset(
       needed_to("open a window", SDL_CreateWindow("Zorvel", place.x, place.y, place.w, place.h, flags)));
@@ -68,10 +75,28 @@ Window::Window(const std::filesystem::path& icon, bool fullscreen) {
   renderer_.reset(
       needed_to("draw in the window", SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC)));
   SDL_SetWindowIcon(window_.get(), icon_picture.get());
-  SDL_SetWindowMinimumSize(window_.get(), 320, 180);
+  SDL_SetWindowMinimumSize(window_.get(), least_window.width, least_window.height);
   // Otherwise holding A or S could bring up an input method's accents.
   SDL_StopTextInput();
   SDL_ShowWindow(window_.get());
+  if (area) fit_in_frame(*area);
+}
+
+/// A window manager frames the window as it shows it, and only then does SDL learn the frame, from the
+/// events that the showing brought. A window that the frame, or a panel beside a centred one, takes out of
+/// the area is made to fit with it.
+void Window::fit_in_frame(const ScreenBox& area) {
+  SDL_PumpEvents();
+  // Without a window manager there is no frame, and SDL says so with nothing on every side.
+  WindowFrame frame;
+  SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom, &frame.right);
+  ScreenBox inside;
+  SDL_GetWindowPosition(window_.get(), &inside.x, &inside.y);
+  SDL_GetWindowSize(window_.get(), &inside.width, &inside.height);
+  if (area.holds(frame.around(inside))) return;
+  inside = window_within(area, frame);
+  SDL_SetWindowSize(window_.get(), inside.width, inside.height);
+  SDL_SetWindowPosition(window_.get(), inside.x, inside.y);
 }
 
 std::optional<Gesture> Window::poll() {

@@ -6,6 +6,7 @@
 
 #include "platform/frame_clock.hpp"
 #include "platform/sdl.hpp"
+#include "platform/viewport.hpp"
 #include "world/input.hpp"
 
 namespace zorvel {
@@ -51,6 +52,7 @@ class Window {
     ~Library() { SDL_Quit(); }
   };
 
+  void fit_in_frame(const ScreenBox& area);
   std::optional<Gesture> translate(const SDL_Event& event);
   void note(const SDL_WindowEvent& event);
   gesture::Point point_at(int x, int y) const;

@@ -112,6 +112,58 @@ TEST_F(OnALargeScreen, FullscreenFillsItAndAClickStartsWhatItShows) {
   }
 }
 
+/// A screen that cannot hold the view, where the window is made as large as it holds.
+class OnASmallScreen : public InAWindow {
+ protected:
+  OnASmallScreen() : InAWindow("1024x768x24") {}
+};
+
+TEST_F(OnASmallScreen, TheWindowSpansItInTheViewsProportionsAndAClickStartsWhatItShows) {
+  start({});
+  const int title = await("the title", in_room("R_TITULO"))["frame"];
+  await("the title drawn", [&](const Json& frame) { return frame["frame"] > title + 5; });
+  const std::map<std::string, int> middle_of_the_screen{
+      {"X", 0}, {"Y", 96}, {"WIDTH", 1024}, {"HEIGHT", 576}};
+  EXPECT_EQ(window_geometry(), middle_of_the_screen);
+  constexpr double scale = 0.8;
+  const Vec play = place_of("R_TITULO", object288);
+  EXPECT_GT(lettered_share(Box::around(play * scale + Vec{0, 96}, {72, 24})), 0.05);
+  view_at(scale, 0);
+  click(play);
+  await("the menu", in_room(R_MENU_PRINCIPAL));
+  // At the right of the menu, which a window wider than the screen has cut off.
+  click(place_of(R_MENU_PRINCIPAL, O_BOTON_SALA, "R_PRACTICA_08"));
+  EXPECT_EQ(await("a practice room", has_event("room_start"))["room"], "R_PRACTICA_08");
+  EXPECT_EQ(game_->stop(), 0);
+}
+
+/// A laptop's screen, on which a panel may leave less room than the view takes.
+class OnALaptopsScreen : public InAWindow {
+ protected:
+  OnALaptopsScreen() : InAWindow("1366x768x24") {}
+};
+
+TEST_F(OnALaptopsScreen, TheWindowKeepsOffAPanelThatItsCentredPlaceWouldOverlap) {
+  const struct {
+    const char* panel;
+    std::array<long, 4> area;
+    std::map<std::string, int> window;
+  } cases[] = {
+      {"none", {0, 0, 1366, 768}, {{"X", 43}, {"Y", 24}, {"WIDTH", 1280}, {"HEIGHT", 720}}},
+      {"along the top", {0, 32, 1366, 736}, {{"X", 43}, {"Y", 40}, {"WIDTH", 1280}, {"HEIGHT", 720}}},
+      {"taller, along the bottom",
+       {0, 0, 1366, 700},
+       {{"X", 67}, {"Y", 3}, {"WIDTH", 1232}, {"HEIGHT", 693}}},
+  };
+  for (const auto& [panel, area, window] : cases) {
+    leave_for_windows(area);
+    start({});
+    await("the window", [](const Json& frame) { return frame["frame"] > 0; });
+    EXPECT_EQ(window_geometry(), window) << panel;
+    EXPECT_EQ(game_->stop(), 0) << panel;
+  }
+}
+
 TEST_F(InAWindow, AClickPopsOnlyTheTapTargetUnderIt) {
   start_resized(pinned("O_BOLAS_APRETAR", 1100, 100) + ',' + pinned("O_V_25", 550, 170));
   click({1100, 100});

@@ -7,11 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -120,6 +123,8 @@ inline std::string held(const std::string& kind, const Box& box, const std::stri
 
 /// As a window manager asks a window to close when its close button is pressed.
 void ask_to_close(const std::string& display, unsigned long window);
+/// As a window manager tells what its panels leave of the screen for windows: x, y, width and height.
+void leave_for_windows(const std::string& display, const std::array<long, 4>& area);
 
 class InAWindow : public testing::Test {
  protected:
@@ -155,8 +160,13 @@ class InAWindow : public testing::Test {
     start({"--room", scratch_.write("fixture.tmj", map_with(objects))});
     await("the window", [](const Json& frame) { return frame["frame"] > 0; });
     on_window({"windowsize", "--sync", "%1", "640", "600"});
-    scale_ = 0.5;
-    bar_ = 120;
+    view_at(0.5, 120);
+  }
+
+  /// Where the view lies in the window: so many window pixels to one of the view, under a bar so high.
+  void view_at(double scale, double bar) {
+    scale_ = scale;
+    bar_ = bar;
   }
 
   /// Reads on in the trace, up to the first frame that meets the condition.
@@ -208,6 +218,22 @@ class InAWindow : public testing::Test {
   }
   /// Asks it to close, as the close button on its frame would.
   void close_window(unsigned long window) const { ask_to_close(":" + display_, window); }
+  /// Where windows may go, as a panel along a side of the screen leaves it.
+  void leave_for_windows(const std::array<long, 4>& area) const {
+    zorvel::leave_for_windows(":" + display_, area);
+  }
+  /// Its place on the screen and its size, as xdotool tells them: X, Y, WIDTH and HEIGHT.
+  std::map<std::string, int> window_geometry() {
+    on_window({"getwindowgeometry", "--shell", "%1"});
+    std::map<std::string, int> geometry;
+    std::istringstream lines(read_file(file("xdotool")));
+    for (std::string line; std::getline(lines, line);) {
+      const std::size_t equals = line.find('=');
+      if (const std::string name = line.substr(0, equals); name != "WINDOW" && name != "SCREEN")
+        geometry[name] = std::stoi(line.substr(equals + 1));
+    }
+    return geometry;
+  }
 
   std::string log() const { return read_file(file("log")); }
 

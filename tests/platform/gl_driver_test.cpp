@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 namespace zorvel {
 namespace {
 
@@ -88,6 +92,56 @@ TEST(GlDriver, WaitsByFinishingOnceItsFencesFail) {
     EXPECT_EQ(counts.waits, waits) << driver;
     EXPECT_EQ(counts.finishes, finished) << driver;
     EXPECT_EQ(counts.removed, counts.fences) << driver;
+  }
+}
+
+/// A driver each of whose functions leaves its own name when it is called.
+namespace named_driver {
+
+std::string called;
+GLsync APIENTRY fence_sync(GLenum, GLbitfield) {
+  called = "glFenceSync";
+  return nullptr;
+}
+GLenum APIENTRY client_wait_sync(GLsync, GLbitfield, GLuint64) {
+  called = "glClientWaitSync";
+  return GL_ALREADY_SIGNALED;
+}
+void APIENTRY delete_sync(GLsync) { called = "glDeleteSync"; }
+void APIENTRY finish() { called = "glFinish"; }
+void APIENTRY flush() { called = "glFlush"; }
+
+void* look_up(const char* name) {
+  const std::pair<std::string_view, void*> functions[] = {
+      {"glFenceSync", reinterpret_cast<void*>(&fence_sync)},
+      {"glClientWaitSync", reinterpret_cast<void*>(&client_wait_sync)},
+      {"glDeleteSync", reinterpret_cast<void*>(&delete_sync)},
+      {"glFinish", reinterpret_cast<void*>(&finish)},
+      {"glFlush", reinterpret_cast<void*>(&flush)},
+  };
+  for (const auto& [function_name, function] : functions) {
+    if (function_name == name) return function;
+  }
+  return nullptr;
+}
+
+}  // namespace named_driver
+
+TEST(GlDriver, CallsTheDriversFunctionOfEachName) {
+  const GlCalls calls = gl_calls_of(named_driver::look_up);
+  const struct {
+    const char* name;
+    std::function<void()> call;
+  } cases[] = {
+      {"glFenceSync", [&] { calls.fence(GL_SYNC_GPU_COMMANDS_COMPLETE, 0); }},
+      {"glClientWaitSync", [&] { calls.client_wait(nullptr, 0, 0); }},
+      {"glDeleteSync", [&] { calls.remove(nullptr); }},
+      {"glFinish", [&] { calls.finish(); }},
+  };
+  for (const auto& [name, call] : cases) {
+    named_driver::called.clear();
+    EXPECT_NO_THROW(call()) << name;
+    EXPECT_EQ(named_driver::called, name);
   }
 }
 

@@ -1,8 +1,10 @@
+#include <array>
 #include <string>
 
 #include "platform/frame_clock.hpp"
 #include "platform/input_queue.hpp"
 #include "platform/services.hpp"
+#include "platform/viewport.hpp"
 #include "support/scene.hpp"
 
 namespace zorvel {
@@ -66,6 +68,31 @@ TEST(Pointer, UndoesTheLetterboxAndTheTurn) {
     InputQueue queue;
     queue.point_at(Letterbox(window).to_view(in_window));
     EXPECT_LT((queue.take(Turn(angle)).pointer - in_room).length(), 0.01) << angle;
+  }
+}
+
+TEST(Window, LiesWithItsFrameInTheScreensUsableAreaAndIsAsLargeAsItHoldsUpToTheView) {
+  const WindowFrame none;
+  const WindowFrame slim{1, 20, 1, 5};
+  const struct {
+    const char* screen;
+    ScreenBox area;
+    WindowFrame frame;
+    ScreenBox window;
+  } cases[] = {
+      {"1024x768", {0, 0, 1024, 768}, none, {0, 96, 1024, 576}},
+      {"1024x768, framed", {0, 0, 1024, 768}, slim, {8, 108, 1008, 567}},
+      {"1366x768 less a panel", {0, 0, 1366, 736}, none, {43, 8, 1280, 720}},
+      {"1366x768 less a panel, framed", {0, 0, 1366, 736}, {4, 28, 4, 4}, {59, 29, 1248, 702}},
+      {"1280x720", {0, 0, 1280, 720}, none, {0, 0, 1280, 720}},
+      {"1280x720, framed", {0, 0, 1280, 720}, slim, {24, 21, 1232, 693}},
+      {"1920x1080, framed", {0, 0, 1920, 1080}, slim, {320, 187, 1280, 720}},
+      {"a second screen with panels at the left and top", {1980, 30, 1024, 600}, none, {1980, 42, 1024, 576}},
+      {"a screen smaller than the least window", {0, 0, 300, 160}, slim, {1, 20, 320, 180}},
+  };
+  const auto sides = [](const ScreenBox& box) { return std::array{box.x, box.y, box.width, box.height}; };
+  for (const auto& [screen, area, frame, window] : cases) {
+    EXPECT_EQ(sides(window_within(area, frame)), sides(window)) << screen;
   }
 }
 
