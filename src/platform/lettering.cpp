@@ -270,9 +270,9 @@ Lettering::Text Lettering::set(std::string_view text, Size space, double largest
     const double share = std::min(canvas_.share_shown(sheet), affordable);
     if (share >= 1) {
       // The smallest letters' lines are the farthest out of proportion: a text that their real height
-      // would carry past its space is drawn smaller.
-      const double fits =
-          std::min(space.width / block->width, space.height / block->height) * canvas_.scale();
+      // would carry more than a pixel past its space is drawn smaller. Within a pixel, it stays as it was.
+      const double fits = std::min((space.width * canvas_.scale() + 1) / block->width,
+                                   (space.height * canvas_.scale() + 1) / block->height);
       return lay(lines, pixels, *block, std::min(static_cast<double>(wanted) / pixels, fits));
     }
     pixels = static_cast<int>(pixels * share);
