@@ -80,6 +80,18 @@ std::size_t bytes_of(SDL_Texture* texture) {
   return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * bytes_per_pixel;
 }
 
+/// The first row in which two renderings of a line differ, or the height of the shorter if none does.
+int first_row_apart(const SDL_Surface& one, const SDL_Surface& other) {
+  const auto bytes = static_cast<std::size_t>(std::min(one.w, other.w)) * bytes_per_pixel;
+  const int rows = std::min(one.h, other.h);
+  const auto row = [](const SDL_Surface& surface, int y) {
+    return static_cast<const std::byte*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+  };
+  int y = 0;
+  while (y < rows && std::equal(row(one, y), row(one, y) + bytes, row(other, y))) ++y;
+  return y;
+}
+
 /// As `lines_of` counts them.
 std::ptrdiff_t count_lines(std::string_view text) {
   return std::ranges::count(text, '\n') + (text.empty() || text.back() == '\n' ? 0 : 1);
@@ -256,9 +268,35 @@ Lettering::Text Lettering::set(std::string_view text, Size space, double largest
     const double affordable =
         std::sqrt(static_cast<double>(most_bytes) / (sheet.width * sheet.height * bytes_per_pixel));
     const double share = std::min(canvas_.share_shown(sheet), affordable);
-    if (share >= 1) return lay(lines, pixels, *block, static_cast<double>(wanted) / pixels);
+    if (share >= 1) {
+      // The smallest letters' lines are the farthest out of proportion: a text that their real height
+      // would carry more than a pixel past its space is drawn smaller. Within a pixel, it stays as it was.
+      const double fits = std::min((space.width * canvas_.scale() + 1) / block->width,
+                                   (space.height * canvas_.scale() + 1) / block->height);
+      return lay(lines, pixels, *block, std::min(static_cast<double>(wanted) / pixels, fits));
+    }
     pixels = static_cast<int>(pixels * share);
   }
+}
+
+/// The font renders a line taller than its box where marks rise above the letters or hang below them, and
+/// says nothing of where the box then lies. But it underlines a line at the same depth in the box whatever
+/// the marks: where an underline first changes the line, less where it starts under a space, is the box's
+/// top.
+int Lettering::box_top(const std::string& line, const SDL_Surface& letters, Colour colour, int rows) {
+  if (letters.h <= rows) return 0;
+  const auto rendered = [&](const char* text) {
+    return Surface{TTF_RenderUTF8_Blended(font_.get(), text, to_sdl(colour))};
+  };
+  const Surface space = rendered(" ");
+  TTF_SetFontStyle(font_.get(), TTF_STYLE_UNDERLINE);
+  const Surface underlined = rendered(line.c_str());
+  const Surface underlined_space = rendered(" ");
+  TTF_SetFontStyle(font_.get(), TTF_STYLE_NORMAL);
+  shaped(line.size() + 2);
+  if (!space || !underlined || !underlined_space) return 0;
+  const int top = first_row_apart(letters, *underlined) - first_row_apart(*space, *underlined_space);
+  return std::clamp(top, 0, letters.h - rows);
 }
 
 /// In the font's present size, which is `pixels` and makes the `block`, to be drawn `stretch` times as large.
@@ -277,9 +315,12 @@ Lettering::Text Lettering::lay(const std::vector<std::string>& lines, int pixels
       if (canvas_.has_given_up()) return {};
       // A line of characters that have no width gives no surface.
       if (const Surface letters{TTF_RenderUTF8_Blended(font_.get(), line.c_str(), to_sdl(colour))}) {
+        // Only the line's own box, where its letters are; marks that reach past it are cut there.
+        const int rows = line_height + 2 * swell;
+        const SDL_Rect box{0, box_top(line, *letters, colour, rows), letters->w, rows};
         SDL_Rect at{(sheet->w - letters->w) / 2, top, 0, 0};
         if (swell > 0) SDL_SetSurfaceBlendMode(letters.get(), SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(letters.get(), nullptr, sheet.get(), &at);
+        SDL_BlitSurface(letters.get(), &box, sheet.get(), &at);
       }
       shaped(line.size());
       top += line_height;

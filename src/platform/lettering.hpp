@@ -79,6 +79,8 @@ class Lettering {
   /// No larger than `most_bytes`.
   Text set(std::string_view text, Size space, double largest, std::size_t most_bytes);
   Text lay(const std::vector<std::string>& lines, int pixels, Size block, double stretch);
+  /// The first of the `rows` of a line's box in `letters`, the line rendered in the font's present size.
+  int box_top(const std::string& line, const SDL_Surface& letters, Colour colour, int rows);
   /// Sets the font in the size, and measures the lines in it; nothing if one is wider than `widest`, or
   /// once the picture is given up.
   std::optional<Size> use_size(int pixels, const std::vector<std::string>& lines,

@@ -230,6 +230,16 @@ TEST(SpriteStore, MakesEachTextureNearTheSizeThatItIsDrawnAt) {
   }
 }
 
+/// The bytes that the heap has handed out and not had back.
+std::size_t heap_in_use() {
+#ifdef __SANITIZE_ADDRESS__
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+#endif
+}
+
 /// Lines of `columns` characters that name the text, so that no two texts are alike.
 std::string block_of_text(int number, int lines, int columns) {
   std::string line = "sign " + std::to_string(number) + ' ';
@@ -433,6 +443,69 @@ TEST(Lettering, ACharacterBearsNoMoreThanThirtyMarksSoThatASignOfThemCostsWhatIt
   EXPECT_TRUE(drawn(thirty + thirty).first != drawn(thirty + "0").first);
 }
 
+TEST(Lettering, MarksThatReachPastALineLeaveItsLettersAndTheOtherLinesWhereTheyWere) {
+  TextAlone alone;
+  const auto drawn = [&](const std::string& first_word) {
+    return alone
+        .drawn("end end end\n" + first_word + " end end end\nend end end",
+               Box::around(view_centre, {600, 400}), 80)
+        .first;
+  };
+  const std::vector<Uint32> plain = drawn("a");
+  const std::string three_above = "\u0300\u0301\u0302";
+  const std::string seven_above = three_above + "\u0303\u0304\u0306\u0307";
+  const std::string seven_below = repeated("\u0323", 7);
+  const struct {
+    const char* name;
+    std::string marks;
+  } cases[] = {{"three above", three_above},
+               {"seven above", seven_above},
+               {"seven below", seven_below},
+               {"seven above and seven below", seven_above + seven_below}};
+  for (const auto& [name, marks] : cases) {
+    const std::vector<Uint32> marked = drawn("a" + marks);
+    EXPECT_TRUE(marked != plain) << name << ": the marks show";
+    // The marks stand over the first letter of the middle line, far left of the middle of the view.
+    int rows_apart = 0;
+    for (std::size_t row = 0; row < 360; ++row) {
+      const auto right_half = [&](const std::vector<Uint32>& pixels) {
+        return std::span(pixels).subspan(row * 640 + 320, 320);
+      };
+      rows_apart += std::ranges::equal(right_half(marked), right_half(plain)) ? 0 : 1;
+    }
+    EXPECT_EQ(rows_apart, 0) << name;
+  }
+}
+
+TEST(Lettering, ATextOfManyLinesInTheSmallestLettersStaysWithinItsSpace) {
+  const Offscreen screen(1280, 720);
+  Canvas canvas(*screen.renderer);
+  const Box place{300, 20, 980, 700};
+  // Their outline, and a pixel of smoothing.
+  constexpr double overhang = 2;
+  // In letters of 2, 3 and 5 pixels, whose lines are 1.5, 1.33 and 1.4 times as high.
+  for (const int lines : {240, 160, 100}) {
+    Lettering lettering(canvas);
+    canvas.begin();
+    const std::vector<Uint32> bare = screen.pixels();
+    lettering.write(block_of_text(lines, lines, 8), place, sign_letters);
+    const std::vector<Uint32> pixels = screen.pixels();
+    std::optional<int> top;
+    int bottom = 0;
+    for (int row = 0; row < 720; ++row) {
+      const auto of_row = [row](const std::vector<Uint32>& all) {
+        return std::span(all).subspan(static_cast<std::size_t>(row) * 1280, 1280);
+      };
+      if (std::ranges::equal(of_row(pixels), of_row(bare))) continue;
+      top = top.value_or(row);
+      bottom = row + 1;
+    }
+    ASSERT_TRUE(top) << lines << " lines";
+    EXPECT_GE(*top, place.top - overhang) << lines << " lines";
+    EXPECT_LE(bottom, place.bottom + overhang) << lines << " lines";
+  }
+}
+
 TEST(Lettering, OneLongTextGivesUpWithinItselfWhenAskedAndIsLaidWholeInTheNextPicture) {
   TextAlone alone;
   Canvas& canvas = alone.canvas;
@@ -444,20 +517,41 @@ TEST(Lettering, OneLongTextGivesUpWithinItselfWhenAskedAndIsLaidWholeInTheNextPi
   const std::string line(100'000, 'w');
   const std::string lines = block_of_text(0, 100, 250);
   const std::size_t cost = laid_whole(lines).second;
-  // From the first ask, and in each of the stages of laying many lines.
+  // The sheet that the letters are drawn on holds some of the output's pixels: drawing them may take as
+  // long as measuring them, and asks as often.
+  constexpr std::size_t sheet_held = output_bytes / 4;
+  // From the first ask, in each of the stages of laying many lines, and once their letters are drawn.
   const struct {
     const std::string& text;
     std::size_t asked_after;
-  } cases[] = {{line, 0}, {lines, 0}, {lines, cost / 4}, {lines, cost / 2}, {lines, cost * 3 / 4}};
-  for (const auto& [text, asked_after] : cases) {
-    const std::vector<Uint32> whole = laid_whole(text).first;
+    bool while_drawn;
+  } cases[] = {{line, 0, false},
+               {lines, 0, false},
+               {lines, cost / 4, false},
+               {lines, cost / 2, false},
+               {lines, cost * 3 / 4, false},
+               {lines, 0, true}};
+  for (const auto& [text, asked_after, while_drawn] : cases) {
+    const auto [whole, whole_cost] = laid_whole(text);
     Lettering lettering(canvas);
     bool asked = true;
-    canvas.give_up_when([&] { return asked && lettering.bytes_shaped() >= asked_after; });
+    const std::size_t heap_before = heap_in_use();
+    std::optional<std::size_t> asked_at;
+    canvas.give_up_when([&] {
+      if (asked && !asked_at && lettering.bytes_shaped() >= asked_after &&
+          (!while_drawn || heap_in_use() > heap_before + sheet_held)) {
+        asked_at = lettering.bytes_shaped();
+      }
+      return asked && asked_at.has_value();
+    });
     canvas.begin();
     lettering.write(text, huge_space, sign_letters);
+    ASSERT_TRUE(asked_at) << text.size() << " bytes, asked after " << asked_after;
     EXPECT_TRUE(canvas.has_given_up()) << text.size() << " bytes, asked after " << asked_after;
-    EXPECT_LT(lettering.bytes_shaped(), asked_after + few_kilobytes)
+    EXPECT_LT(*asked_at, whole_cost) << text.size() << " bytes, asked after " << asked_after
+                                     << (while_drawn ? " while drawn" : "");
+    // Asked once the letters are drawn, it is asked at the first ask after that.
+    EXPECT_LT(lettering.bytes_shaped(), (while_drawn ? *asked_at : asked_after) + few_kilobytes)
         << text.size() << " bytes, asked after " << asked_after;
     asked = false;
     canvas.begin();
@@ -588,16 +682,6 @@ TEST(Painter, DrawsABackgroundAtEveryAngleWithTheSoftwareRenderer) {
     const std::vector<Uint32> pixels = screen.pixels();
     EXPECT_NE(pixels[360 * 1280 + 640] & 0xffffffU, 0U) << angle;
   }
-}
-
-/// The bytes that the heap has handed out and not had back.
-std::size_t heap_in_use() {
-#ifdef __SANITIZE_ADDRESS__
-  return __sanitizer_get_current_allocated_bytes();
-#else
-  const struct mallinfo2 heap = mallinfo2();
-  return heap.uordblks + heap.hblkhd;
-#endif
 }
 
 /// SDL's video, with a display that shows nothing.
