@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/dialog.hpp"
 #include "platform/lips.hpp"
 #include "world/groups.hpp"
 
@@ -254,9 +255,8 @@ void Painter::draw_message(std::string_view text) {
   dim();
   draw_panel(Box::around(view_centre, {768, 264}));
   lettering_.write(text, Box::around(view_centre - Vec{0, 44}, {680, 110}), 46);
-  const Vec button = view_centre + Vec{0, 70};
-  draw_sprite(sprite_of(object288), 0, button, {1, 1});
-  draw_label("OK", picture_box(sprite_of(object288), button, {1, 1}));
+  draw_sprite(sprite_of(object288), 0, message_ok.centre(), {1, 1});
+  draw_label("OK", message_ok);
 }
 
 void Painter::draw_advert() {

@@ -1,5 +1,6 @@
 #include "platform/theatre.hpp"
 
+#include "platform/dialog.hpp"
 #include "platform/frame_clock.hpp"
 #include "platform/input_queue.hpp"
 #include "platform/jukebox.hpp"
@@ -21,8 +22,6 @@ constexpr std::chrono::seconds time_to_show_notice{2};
 constexpr std::chrono::milliseconds time_to_fade_notice{400};
 
 using Moment = std::chrono::steady_clock::time_point;
-
-using Dialog = std::variant<event::Message, event::ShowAdvert>;
 
 /// Carries input to the game, and its state and events to picture and sound.
 class Theatre {
@@ -113,10 +112,11 @@ void Theatre::hear_news(Moment now) {
   }
 }
 
-/// The press that dismisses a dialog never reaches the queue, which then ignores its release too.
+/// While a dialog is up no press reaches the queue, which then ignores its release too: so neither the
+/// press that closes it nor one that leaves it up reaches the game.
 void Theatre::change(const gesture::Change& change) {
   if (dialog_) {
-    if (change.down) dismiss();
+    if (closes(*dialog_, change, input_.pointer())) dismiss();
   } else if (change.button && !plan_.script) {
     input_.change(*change.button, change.down);
   }

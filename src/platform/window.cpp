@@ -1,5 +1,6 @@
 #include "platform/window.hpp"
 
+#include <algorithm>
 #include <thread>
 #include <utility>
 
@@ -24,6 +25,8 @@ constexpr std::pair<SDL_Keycode, Button> keys[] = {
     {SDLK_s, Button::s},
 };
 
+constexpr SDL_Keycode confirming_keys[] = {SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE, SDLK_ESCAPE};
+
 std::optional<Button> button_of(const SDL_KeyboardEvent& event) {
   for (const auto& [key, button] : keys) {
     if (key == event.keysym.sym) return button;
@@ -38,6 +41,10 @@ std::optional<Button> button_of(const SDL_MouseButtonEvent& event) {
 }
 
 }  // namespace
+
+gesture::Change change_of(const SDL_KeyboardEvent& key) {
+  return {button_of(key), key.state == SDL_PRESSED, std::ranges::count(confirming_keys, key.keysym.sym) > 0};
+}
 
 Window::Library::Library() {
   // Left to itself, SDL falls back on a driver that shows nothing, and the game would run unseen.
@@ -125,7 +132,7 @@ std::optional<Gesture> Window::translate(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (event.key.repeat) return std::nullopt;
-      return gesture::Change{button_of(event.key), event.key.state == SDL_PRESSED};
+      return change_of(event.key);
     case SDL_WINDOWEVENT:
       note(event.window);
       return std::nullopt;

@@ -20,12 +20,18 @@ struct Point {
 struct Change {
   std::optional<Button> button;  ///< Nothing for a key that the game does not know.
   bool down = false;
+  /// Return, keypad Enter, Space or Escape: the keys that answer a dialog's one button, whether or
+  /// not the game has a use for them too.
+  bool confirms = false;
 };
 struct Close {};
 
 }  // namespace gesture
 
 using Gesture = std::variant<gesture::Point, gesture::Change, gesture::Close>;
+
+/// A key going down or up.
+gesture::Change change_of(const SDL_KeyboardEvent& key);
 
 class Window {
  public:

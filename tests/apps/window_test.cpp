@@ -71,13 +71,67 @@ TEST_F(InAWindow, FromTheLoadingScreenThroughADeathToQuitting) {
 
   click(place_of(R_MENU_PRINCIPAL, object289));
   const int halted = await("the message", has_event("message"))["frame"];
-  // Had the dismissing click reached the game, it would have ended it.
+  // Quit lies far from the box, which a click there leaves up; the fourth practice room's button lies
+  // under its OK, and had the click that closes the box reached the game, that room would start.
   click(place_of(R_MENU_PRINCIPAL, object291));
-  await("play to go on", [&](const Json& frame) { return frame["frame"] > halted + 30; });
+  click(place_of(R_MENU_PRINCIPAL, O_BOTON_SALA, "R_PRACTICA_04"));
+  EXPECT_TRUE(in_room(R_MENU_PRINCIPAL)(
+      await("play to go on", [&](const Json& frame) { return frame["frame"] > halted + 30; })));
   click(place_of(R_MENU_PRINCIPAL, object291));
   await("the end", has_event("end"));
   EXPECT_EQ(game_->status(), 0);
   EXPECT_EQ(log(), "");
+}
+
+TEST_F(InAWindow, AMessageWaitsForItsOkOrAKeyThatMeansIt) {
+  // A click on the title shows a message. Quit lies far from the box, and again under its OK: had
+  // anything else closed the box, the second click on Quit would end the game, and so would the
+  // release of the click on OK, had it reached the game. The box stands upright in a turned view too,
+  // where the room's places lie elsewhere in the window.
+  const struct {
+    const char* view;
+    std::string objects;
+    int angle;
+  } views[] = {
+      {"upright",
+       pinned("object289", 640, 120) + ',' + pinned("object291", 1100, 650) + ',' +
+           pinned("object291", 560, 430),
+       0},
+      {"turned",
+       point("O_EYES", 300, 300) + ',' + point("O_ROTACION_180", 300, 300) + ',' +
+           pinned("object289", 640, 600) + ',' + pinned("object291", 180, 70) + ',' +
+           pinned("object291", 720, 290),
+       180},
+  };
+  // The key that closes the box; none for a click on its OK.
+  const struct {
+    const char* name;
+    const char* key;
+  } answers[] = {
+      {"a click on OK", nullptr}, {"Return", "Return"}, {"keypad Enter", "KP_Enter"},
+      {"Space", "space"},         {"Escape", "Escape"},
+  };
+  for (const auto& [view, objects, angle] : views) {
+    start_resized(objects);
+    await(std::string("the ") + view + " view",
+          [&](const Json& frame) { return frame["view_angle"] == angle; });
+    for (const auto& [name, key] : answers) {
+      const std::string after = std::string(name) + " in the " + view + " view";
+      click({640, 100});
+      const int halted = await("the message before " + after, has_event("message"))["frame"];
+      click({1100, 650});
+      xdotool({"key", "x", "Up"});
+      click({1100, 650});
+      if (key) {
+        xdotool({"key", key});
+      } else {
+        click({560, 430});
+      }
+      await("play to go on after " + after, [&](const Json& frame) { return frame["frame"] > halted + 30; });
+    }
+    EXPECT_EQ(game_->stop(), 0) << view;
+    EXPECT_EQ(log(), "") << view;
+  }
 }
 
 /// A screen larger than the view, where nothing but the game itself can make its window fill it.

@@ -1,6 +1,7 @@
 #include <array>
 #include <string>
 
+#include "platform/dialog.hpp"
 #include "platform/frame_clock.hpp"
 #include "platform/input_queue.hpp"
 #include "platform/services.hpp"
@@ -93,6 +94,55 @@ TEST(Window, LiesWithItsFrameInTheScreensUsableAreaAndIsAsLargeAsItHoldsUpToTheV
   const auto sides = [](const ScreenBox& box) { return std::array{box.x, box.y, box.width, box.height}; };
   for (const auto& [screen, area, frame, window] : cases) {
     EXPECT_EQ(sides(window_within(area, frame)), sides(window)) << screen;
+  }
+}
+
+gesture::Change key(SDL_Keycode code, bool down = true) {
+  SDL_KeyboardEvent event{};
+  event.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.keysym.sym = code;
+  return change_of(event);
+}
+
+TEST(Dialog, AMessageGoesOnlyAtItsOkAndTheAdvertAtAnyPress) {
+  const Dialog message = event::Message{"BYE :v"};
+  const Dialog advert = event::ShowAdvert{};
+  const gesture::Change click{Button::primary, true};
+  // Where the box shows its OK, 240 by 60 pixels below the middle of the view.
+  const Vec ok{640, 430};
+  const Vec far{100, 650};
+  const struct {
+    const char* press;
+    const Dialog& dialog;
+    gesture::Change change;
+    Vec pointer;
+    bool answered;
+  } cases[] = {
+      {"Return", message, key(SDLK_RETURN), far, true},
+      {"keypad Enter", message, key(SDLK_KP_ENTER), far, true},
+      {"Space", message, key(SDLK_SPACE), far, true},
+      {"Escape", message, key(SDLK_ESCAPE), far, true},
+      {"the release of Return", message, key(SDLK_RETURN, false), far, false},
+      {"a key of no use", message, key(SDLK_x), ok, false},
+      {"the game's Up", message, key(SDLK_UP), ok, false},
+      {"the game's Backspace", message, key(SDLK_BACKSPACE), ok, false},
+      {"a click on OK", message, click, ok, true},
+      {"a click on OK's top left corner", message, click, {521, 401}, true},
+      {"a click on OK's bottom right corner", message, click, {759, 459}, true},
+      {"a click just above OK", message, click, {640, 398}, false},
+      {"a click just left of OK", message, click, {518, 430}, false},
+      {"a click far from the box", message, click, far, false},
+      {"the right button on OK", message, {Button::secondary, true}, ok, false},
+      {"the middle button on OK", message, {std::nullopt, true}, ok, false},
+      {"the release of a click on OK", message, {Button::primary, false}, ok, false},
+      {"a key of no use", advert, key(SDLK_x), far, true},
+      {"a click anywhere", advert, click, far, true},
+      {"the right button anywhere", advert, {Button::secondary, true}, far, true},
+      {"the release of a key", advert, key(SDLK_x, false), far, false},
+  };
+  for (const auto& [press, dialog, change, pointer, answered] : cases) {
+    EXPECT_EQ(closes(dialog, change, pointer), answered)
+        << press << (std::holds_alternative<event::Message>(dialog) ? " on a message" : " on the advert");
   }
 }
 
