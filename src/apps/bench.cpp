@@ -156,37 +156,45 @@ void boards(benchmark::State& state) {
   state.counters["laid_again"] = static_cast<double>(lettering.times_laid() - laid);
 }
 
-/// A sign lettered with one line far too long to show in it, laid anew each time. Only the start of such a
-/// line is measured, so this costs about as much for 128 KiB as for 2 KiB.
-void long_line(benchmark::State& state) {
+/// Letters `label` on a sign anew each time, in letters as large as `largest` where it fits.
+void lay_sign_anew(benchmark::State& state, const std::string& label, double largest = 17) {
   const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_RGB888));
   const Renderer renderer(needed_to("draw", SDL_CreateSoftwareRenderer(surface.get())));
   Canvas canvas(*renderer);
   Lettering lettering(canvas);
-  std::string label;
-  while (std::ssize(label) < state.range(0)) label += "sign board ";
-  label.resize(static_cast<std::size_t>(state.range(0)));
   const Box sign = Box::around(view_centre, {600, 400});
   while (state.KeepRunning()) {
     lettering.forget();
-    lettering.write(label, sign, 17);
+    lettering.write(label, sign, largest);
   }
 }
 
-/// A sign lettered with a digit and 16,384 marks on it, or with as many bytes of plain letters, laid anew
-/// each time. No more marks on one character are set than show, so the marks cost about what the letters do.
+/// A sign lettered with one line far too long to show in it. Only the start of such a line is measured, so
+/// this costs about as much for 128 KiB as for 2 KiB.
+void long_line(benchmark::State& state) {
+  std::string label;
+  while (std::ssize(label) < state.range(0)) label += "sign board ";
+  label.resize(static_cast<std::size_t>(state.range(0)));
+  lay_sign_anew(state, label);
+}
+
+/// A sign lettered with a digit and 16,384 marks on it, or with as many bytes of plain letters. No more marks
+/// on one character are set than show, so the marks cost about what the letters do.
 void marked_sign(benchmark::State& state) {
-  const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_RGB888));
-  const Renderer renderer(needed_to("draw", SDL_CreateSoftwareRenderer(surface.get())));
-  Canvas canvas(*renderer);
-  Lettering lettering(canvas);
   std::string label = "0";
   for (int mark = 0; mark < 16'384; ++mark) label += state.range(0) != 0 ? "\xCC\x88" : "ab";
-  const Box sign = Box::around(view_centre, {600, 400});
-  while (state.KeepRunning()) {
-    lettering.forget();
-    lettering.write(label, sign, 17);
-  }
+  lay_sign_anew(state, label);
+}
+
+/// Three lines of capitals with accents that rise past the line, or the same capitals with the lower accent
+/// alone. Each line that the font renders taller than its box is rendered four times more to find where its
+/// box lies, and what reaches past the lines is kept too.
+void accented_sign(benchmark::State& state) {
+  lay_sign_anew(state,
+                state.range(0) != 0
+                    ? "L\u01D5 \u01D7 \u01D9 \u01DB\nL\u1E2E \u1E4C \u1E52 \u01FA\nL\u1EAA \u1ED6 \u1EB4"
+                    : "L\u00DC \u00DC \u00DC \u00DC\nL\u00CF \u00D5 \u014C \u00C5\nL\u00C2 \u00D4 \u0102",
+                46);
 }
 
 std::size_t largest(const Rooms& rooms) {
@@ -240,6 +248,7 @@ BENCHMARK(lips)
 BENCHMARK(boards)->Arg(8)->Arg(64);
 BENCHMARK(long_line)->Arg(2 << 10)->Arg(128 << 10);
 BENCHMARK(marked_sign)->Arg(0)->Arg(1)->ArgName("marked");
+BENCHMARK(accented_sign)->Arg(0)->Arg(1)->ArgName("accented");
 BENCHMARK(restart);
 BENCHMARK(save_and_load);
 BENCHMARK(slot_file);

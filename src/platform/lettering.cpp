@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "files/text.hpp"
+#include "platform/drawing.hpp"
 
 namespace zorvel {
 namespace {
@@ -92,6 +93,26 @@ int first_row_apart(const SDL_Surface& one, const SDL_Surface& other) {
   return y;
 }
 
+/// Lays an outline where it covers more than what the sheet has there, so that where lines reach into
+/// each other's rows both keep their outlines whole. Outlines are all of one colour: covering is all.
+/// Both are of 32 bits, as the font renders.
+void cover(const SDL_Surface& outline, SDL_Surface& sheet, int x, int y) {
+  const auto row = [](const SDL_Surface& surface, int at) {
+    return reinterpret_cast<Uint32*>(static_cast<std::byte*>(surface.pixels) +
+                                     static_cast<std::ptrdiff_t>(at) * surface.pitch);
+  };
+  const auto alpha = [](Uint32 pixel) { return pixel >> 24U; };
+  const int left = std::max(0, -x);
+  const int right = std::min(outline.w, sheet.w - x);
+  for (int at = std::max(0, -y); at < std::min(outline.h, sheet.h - y); ++at) {
+    const Uint32* from = row(outline, at);
+    Uint32* to = row(sheet, y + at) + x;
+    for (int column = left; column < right; ++column) {
+      to[column] = alpha(from[column]) >= alpha(to[column]) ? from[column] : to[column];
+    }
+  }
+}
+
 /// As `lines_of` counts them.
 std::ptrdiff_t count_lines(std::string_view text) {
   return std::ranges::count(text, '\n') + (text.empty() || text.back() == '\n' ? 0 : 1);
@@ -144,7 +165,11 @@ void Lettering::write(std::string_view text, const Box& place, double largest, c
   Text& written = unkept ? *unkept : entry->second;
   written.frames_unused = 0;
   written.picture = picture_;
-  if (written.texture) canvas_.draw(written.texture.get(), Box::around(place.centre(), written.size), paint);
+  if (written.texture) {
+    const Box lines = Box::around(place.centre(), written.size);
+    canvas_.draw(written.texture.get(),
+                 {lines.left, lines.top - written.above, lines.right, lines.bottom + written.below}, paint);
+  }
 }
 
 void Lettering::tidy() {
@@ -203,40 +228,48 @@ void Lettering::shaped(std::size_t bytes) {
   canvas_.ask_whether_to_give_up();
 }
 
-std::optional<int> Lettering::width_of(const std::string& line) {
+std::optional<Size> Lettering::size_of(const std::string& line) {
   if (canvas_.has_given_up()) return std::nullopt;
   int width = 0;
-  TTF_SizeUTF8(font_.get(), line.c_str(), &width, nullptr);
+  int height = 0;
+  TTF_SizeUTF8(font_.get(), line.c_str(), &width, &height);
   shaped(line.size());
-  return width;
+  return Size{static_cast<double>(width), static_cast<double>(height)};
 }
 
 /// Measuring costs in proportion to the letters, so a long line's starts are measured first, each twice as
 /// long as the last, until one is too wide: a line that could never show costs about what one that could
 /// does.
-std::optional<int> Lettering::width_within(const std::string& line, double widest) {
+std::optional<Size> Lettering::size_within(const std::string& line, double widest) {
   for (std::size_t length = first_start; length < line.size(); length *= 2) {
     std::size_t cut = length;
     // Whole characters only.
     while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xc0U) == 0x80U) --cut;
-    const std::optional<int> width = width_of(line.substr(0, cut));
-    if (!width || *width > wide_margin * widest) return std::nullopt;
+    const std::optional<Size> start = size_of(line.substr(0, cut));
+    if (!start || start->width > wide_margin * widest) return std::nullopt;
   }
-  const std::optional<int> width = width_of(line);
-  return width && *width <= widest ? width : std::nullopt;
+  const std::optional<Size> size = size_of(line);
+  return size && size->width <= widest ? size : std::nullopt;
 }
 
-std::optional<Size> Lettering::use_size(int pixels, const std::vector<std::string>& lines, double widest) {
+/// A line that the font renders taller than its box reaches past it by that much, above or below or both:
+/// how much each way is known only once it is rendered.
+std::optional<Lettering::Block> Lettering::use_size(int pixels, const std::vector<std::string>& lines,
+                                                    double widest) {
   TTF_SetFontOutline(font_.get(), 0);
   TTF_SetFontSize(font_.get(), pixels);
-  int widest_line = 1;
-  for (const std::string& line : lines) {
-    const std::optional<int> width = width_within(line, widest);
-    if (!width) return std::nullopt;
-    widest_line = std::max(widest_line, *width);
+  const int line_height = TTF_FontHeight(font_.get());
+  const auto count = static_cast<int>(std::ssize(lines));
+  Block block{.size = {1, static_cast<double>(line_height * count)}, .reach = {}};
+  for (int at = 0; at < count; ++at) {
+    const std::optional<Size> size = size_within(lines[static_cast<std::size_t>(at)], widest);
+    if (!size) return std::nullopt;
+    block.size.width = std::max(block.size.width, size->width);
+    const int past = static_cast<int>(size->height) - line_height;
+    block.reach.above = std::max(block.reach.above, past - at * line_height);
+    block.reach.below = std::max(block.reach.below, past - (count - 1 - at) * line_height);
   }
-  return Size{static_cast<double>(widest_line),
-              static_cast<double>(TTF_FontHeight(font_.get()) * std::ssize(lines))};
+  return block;
 }
 
 /// The letters are set as large as fits, but a sheet that no texture could hold, or that would cost more
@@ -252,28 +285,39 @@ Lettering::Text Lettering::set(std::string_view text, Size space, double largest
   }
   const std::vector<std::string> lines = lines_of(text);
   // So wide, the letters would be smaller than the smallest.
-  const std::optional<Size> measured =
+  const std::optional<Block> measured =
       use_size(measuring_size, lines, measuring_size * space.width * canvas_.scale() / smallest_letters);
   if (!measured) return {};
   const double fitting =
-      measuring_size * std::min(space.width / measured->width, space.height / measured->height);
+      measuring_size * std::min(space.width / measured->size.width, space.height / measured->size.height);
   const int wanted = static_cast<int>(std::min(fitting, largest) * canvas_.scale());
   // Letters are not quite in proportion to their size, so a smaller size may take another try.
   for (int pixels = wanted;;) {
     if (pixels < smallest_letters) return {};
-    const std::optional<Size> block = use_size(pixels, lines);
+    const std::optional<Block> block = use_size(pixels, lines);
     if (!block) return {};
     const double outline = 2 * outline_of(pixels);
-    const Size sheet{block->width + outline, block->height + outline};
+    const Size sheet{block->size.width + outline, block->size.height + outline};
     const double affordable =
         std::sqrt(static_cast<double>(most_bytes) / (sheet.width * sheet.height * bytes_per_pixel));
     const double share = std::min(canvas_.share_shown(sheet), affordable);
     if (share >= 1) {
       // The smallest letters' lines are the farthest out of proportion: a text that their real height
       // would carry more than a pixel past its space is drawn smaller. Within a pixel, it stays as it was.
-      const double fits = std::min((space.width * canvas_.scale() + 1) / block->width,
-                                   (space.height * canvas_.scale() + 1) / block->height);
-      return lay(lines, pixels, *block, std::min(static_cast<double>(wanted) / pixels, fits));
+      const double fits = std::min((space.width * canvas_.scale() + 1) / block->size.width,
+                                   (space.height * canvas_.scale() + 1) / block->size.height);
+      const double stretch = std::min(static_cast<double>(wanted) / pixels, fits);
+      // Marks that reach past the lines show in the space around them, as far as the text's own space
+      // reaches, and as its bytes allow.
+      const double spare = std::max(0.0, (space.height * canvas_.scale() / stretch - sheet.height) / 2);
+      const double affordable_rows =
+          std::max(0.0, static_cast<double>(most_bytes) / (sheet.width * bytes_per_pixel) - sheet.height);
+      const auto rows_within = [&](int reach, double most) {
+        return static_cast<int>(std::min({static_cast<double>(reach), std::floor(spare), most}));
+      };
+      const int above = rows_within(block->reach.above, affordable_rows);
+      const int below = rows_within(block->reach.below, affordable_rows - above);
+      return lay(lines, pixels, *block, stretch, {above, below});
     }
     pixels = static_cast<int>(pixels * share);
   }
@@ -300,36 +344,50 @@ int Lettering::box_top(const std::string& line, const SDL_Surface& letters, Colo
 }
 
 /// In the font's present size, which is `pixels` and makes the `block`, to be drawn `stretch` times as large.
-Lettering::Text Lettering::lay(const std::vector<std::string>& lines, int pixels, Size block,
-                               double stretch) {
+/// Each line is rendered whole, with its box in its place among the others; the rows that it reaches past
+/// the first line's box, or the last's, are kept as far as `room` goes.
+Lettering::Text Lettering::lay(const std::vector<std::string>& lines, int pixels, const Block& block,
+                               double stretch, Reach room) {
   const int outline = outline_of(pixels);
   const int line_height = TTF_FontHeight(font_.get());
-  const Surface sheet(needed_to(
-      "make room for a text", SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(block.width) + 2 * outline,
-                                                             static_cast<int>(block.height) + 2 * outline, 32,
-                                                             SDL_PIXELFORMAT_ARGB8888)));
+  const int width = static_cast<int>(block.size.width) + 2 * outline;
+  const int height = static_cast<int>(block.size.height) + 2 * outline;
+  Surface sheet(needed_to("make room for a text",
+                          SDL_CreateRGBSurfaceWithFormat(0, width, room.above + height + room.below, 32,
+                                                         SDL_PIXELFORMAT_ARGB8888)));
+  // Those that the letters cover, the lines' boxes at least.
+  Rows covered{room.above, room.above + height};
   for (const auto& [colour, swell] : {std::pair{ink, outline}, std::pair{paper, 0}}) {
     TTF_SetFontOutline(font_.get(), swell);
-    int top = outline - swell;
+    int top = room.above + outline - swell;
     for (const std::string& line : lines) {
       if (canvas_.has_given_up()) return {};
       // A line of characters that have no width gives no surface.
       if (const Surface letters{TTF_RenderUTF8_Blended(font_.get(), line.c_str(), to_sdl(colour))}) {
-        // Only the line's own box, where its letters are; marks that reach past it are cut there.
-        const int rows = line_height + 2 * swell;
-        const SDL_Rect box{0, box_top(line, *letters, colour, rows), letters->w, rows};
-        SDL_Rect at{(sheet->w - letters->w) / 2, top, 0, 0};
-        if (swell > 0) SDL_SetSurfaceBlendMode(letters.get(), SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(letters.get(), &box, sheet.get(), &at);
+        const int x = (sheet->w - letters->w) / 2;
+        const int y = top - box_top(line, *letters, colour, line_height + 2 * swell);
+        if (swell > 0) {
+          cover(*letters, *sheet, x, y);
+        } else {
+          SDL_Rect at{x, y, 0, 0};
+          SDL_BlitSurface(letters.get(), nullptr, sheet.get(), &at);
+        }
+        covered = {std::min(covered.first, std::max(0, y)),
+                   std::max(covered.end, std::min(sheet->h, y + letters->h))};
       }
       shaped(line.size());
       top += line_height;
     }
   }
+  if (covered != Rows{0, sheet->h}) sheet = copy_rows(*sheet, covered);
   const double units = stretch / canvas_.scale();
   Texture texture = canvas_.upload(*sheet);
   const std::size_t bytes = bytes_of(texture.get());
-  return {.texture = std::move(texture), .size = {sheet->w * units, sheet->h * units}, .bytes = bytes};
+  return {.texture = std::move(texture),
+          .size = {width * units, height * units},
+          .above = (room.above - covered.first) * units,
+          .below = (covered.end - room.above - height) * units,
+          .bytes = bytes};
 }
 
 }  // namespace zorvel

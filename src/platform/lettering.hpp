@@ -54,7 +54,10 @@ class Lettering {
   };
   struct Text {
     Texture texture{};
-    Size size{};
+    Size size{};  ///< Of the lines' boxes, which are centred in the text's place.
+    /// How far the texture reaches past them, above and below, with marks that rise or hang past the lines.
+    double above = 0;
+    double below = 0;
     /// Only where it shows, to tell it from another text of the same digest; a text that cannot show
     /// keeps no copy, so that even very many long ones cost little to keep.
     std::string text{};
@@ -76,19 +79,31 @@ class Lettering {
     }
   };
 
+  /// Rows above and below.
+  struct Reach {
+    int above = 0;
+    int below = 0;
+  };
+  /// The lines' boxes, one under the other, and how far past them, at most, the font renders their letters.
+  struct Block {
+    Size size;
+    Reach reach;
+  };
+
   /// No larger than `most_bytes`.
   Text set(std::string_view text, Size space, double largest, std::size_t most_bytes);
-  Text lay(const std::vector<std::string>& lines, int pixels, Size block, double stretch);
+  /// With no more than `room` of what reaches past the block, which shows only so far.
+  Text lay(const std::vector<std::string>& lines, int pixels, const Block& block, double stretch, Reach room);
   /// The first of the `rows` of a line's box in `letters`, the line rendered in the font's present size.
   int box_top(const std::string& line, const SDL_Surface& letters, Colour colour, int rows);
   /// Sets the font in the size, and measures the lines in it; nothing if one is wider than `widest`, or
   /// once the picture is given up.
-  std::optional<Size> use_size(int pixels, const std::vector<std::string>& lines,
-                               double widest = std::numeric_limits<double>::infinity());
-  /// The width of a line in the font's present size, or nothing if it is wider than `widest`, or once the
-  /// picture is given up.
-  std::optional<int> width_within(const std::string& line, double widest);
-  std::optional<int> width_of(const std::string& line);
+  std::optional<Block> use_size(int pixels, const std::vector<std::string>& lines,
+                                double widest = std::numeric_limits<double>::infinity());
+  /// The size of a line's rendering in the font's present size, or nothing if it is wider than `widest`, or
+  /// once the picture is given up.
+  std::optional<Size> size_within(const std::string& line, double widest);
+  std::optional<Size> size_of(const std::string& line);
   /// Counts what the font was handed, and asks whether to give up after each so much of it: one long text
   /// may take long.
   void shaped(std::size_t bytes);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "files/paths.hpp"
+#include "platform/dialog.hpp"
 #include "platform/painter.hpp"
 #include "support/scene.hpp"
 #include "support/scratch.hpp"
@@ -397,6 +398,8 @@ TEST(Lettering, LayingTextsThatDrawNothingStillGivesUpWhenAsked) {
 
 /// Each text in a picture of its own, by a lettering of its own.
 struct TextAlone {
+  explicit TextAlone(int width = 640, int height = 360) : screen(width, height) {}
+
   /// The picture, and how much text the font measured or drew for it.
   std::pair<std::vector<Uint32>, std::size_t> drawn(const std::string& text, const Box& place,
                                                     double largest) {
@@ -406,9 +409,28 @@ struct TextAlone {
     return {screen.pixels(), lettering.bytes_shaped()};
   }
 
-  Offscreen screen{640, 360};
+  Offscreen screen;
   Canvas canvas{*screen.renderer};
 };
+
+/// The rows, and the pixels, in which a picture of `width` differs from another in some of its columns.
+struct Difference {
+  std::optional<Rows> rows;
+  int pixels = 0;
+};
+Difference difference(const std::vector<Uint32>& one, const std::vector<Uint32>& other, int width,
+                      Span columns) {
+  Difference found;
+  for (int row = 0; row < std::ssize(one) / width; ++row) {
+    for (auto column = static_cast<int>(columns.left); column < static_cast<int>(columns.right); ++column) {
+      const auto at = static_cast<std::size_t>(row * width + column);
+      if (one[at] == other[at]) continue;
+      ++found.pixels;
+      found.rows = Rows{found.rows ? found.rows->first : row, row + 1};
+    }
+  }
+  return found;
+}
 
 TEST(Lettering, ACharacterBearsNoMoreThanThirtyMarksSoThatASignOfThemCostsWhatItShows) {
   TextAlone alone;
@@ -474,6 +496,113 @@ TEST(Lettering, MarksThatReachPastALineLeaveItsLettersAndTheOtherLinesWhereTheyW
       rows_apart += std::ranges::equal(right_half(marked), right_half(plain)) ? 0 : 1;
     }
     EXPECT_EQ(rows_apart, 0) << name;
+  }
+}
+
+/// The pixels of a line that the font itself renders wholly opaque, in letters of `pixels`.
+int opaque_in_font(const std::string& line, int pixels) {
+  if (TTF_Init() != 0) fail_to("start SDL_ttf");
+  int opaque = 0;
+  {
+    const Owned<TTF_Font, TTF_CloseFont> font(needed_to("read the font", TTF_OpenFont(ZORVEL_FONT, pixels)));
+    const Surface letters(TTF_RenderUTF8_Blended(font.get(), line.c_str(), {0xff, 0xff, 0xff, 0xff}));
+    opaque = static_cast<int>(
+        std::ranges::count_if(pixels_of(*letters), [](Uint32 pixel) { return pixel >> 24U == 0xffU; }));
+  }
+  TTF_Quit();
+  return opaque;
+}
+
+/// What the font draws above a capital, or stacks above or below a letter, shows whole in the room around
+/// the line, as far as the text's space reaches, and moves none of its letters.
+TEST(Lettering, AccentsAndMarksPastALineShowAsFarAsItsSpaceReachesAndLeaveItsLettersInPlace) {
+  TextAlone alone(1280, 720);
+  const auto drawn = [&](const std::string& text, const Box& place, double largest) {
+    return alone.drawn(text, place, largest).first;
+  };
+  // A message's text, a sign's on a board 600 by 120, and one on a taller board: each has room for a line.
+  const Box message = Box::around(view_centre, {680, 110});
+  const Box board = Box::around(view_centre, {564, 95});
+  const Box tall_board = Box::around(view_centre, {564, 200});
+  const std::string seven_above = "\u0300\u0301\u0302\u0303\u0304\u0306\u0307";
+  const std::string seven_below = repeated("\u0323", 7);
+  const struct {
+    const char* name;
+    std::string text;
+    std::string plain;  ///< The same letters without what reaches past the line.
+    const Box& place;
+    int letters;
+  } cases[] = {
+      {"capitals with two accents", "L\u01D5 \u01D7 \u01D9 \u01DB", "L\u00DC \u00DC \u00DC \u00DC", board,
+       34},
+      {"capitals with two accents, larger", "L\u01D5 \u01D7 \u01D9 \u01DB", "L\u00DC \u00DC \u00DC \u00DC",
+       message, 46},
+      {"Vietnamese capitals", "L\u1EAA \u1ED6 \u1EB4", "L\u00C2 \u00D4 \u0102", message, 46},
+      {"capitals with an accent over another", "L\u1E2E \u1E4C \u1E52 \u01FA", "L\u00CF \u00D5 \u014C \u00C5",
+       board, 34},
+      {"stacked marks above", "La" + seven_above + " end", "La end", tall_board, 46},
+      {"stacked marks below", "La" + seven_below + " end", "La end", tall_board, 46},
+  };
+  constexpr Uint32 paper = 0xfffff6e5;
+  for (const auto& [name, text, plain, place, letters] : cases) {
+    const std::vector<Uint32> marked = drawn(text, place, letters);
+    const std::vector<Uint32> unmarked = drawn(plain, place, letters);
+    const std::vector<Uint32> bare = drawn("", place, letters);
+    // The letters are light wherever the font renders them opaque, what reaches past the line too. Blending
+    // makes some that are nearly opaque as light, and cutting at the line's box left 3 to 12% out.
+    const int opaque = opaque_in_font(text, letters);
+    EXPECT_GE(std::ranges::count(marked, paper), opaque - opaque / 100) << name;
+    // The L stands at the start of the line, which keeps its place and size only if the L does.
+    int start = 0;
+    while (difference(unmarked, bare, 1280, {start + 0.0, start + 1.0}).pixels == 0) ++start;
+    EXPECT_EQ(difference(marked, unmarked, 1280, {start + 0.0, start + 12.0}).pixels, 0) << name;
+    const Rows all = difference(marked, bare, 1280, {0, 1280}).rows.value();
+    EXPECT_GE(all.first, place.top - 1) << name;
+    EXPECT_LE(all.end, place.bottom + 1) << name;
+  }
+  // Where the lines fill their space, what reaches past them is cut where their outline ends.
+  const Box tight = Box::around(view_centre, {680, 40});
+  // Of letters whose lines fill 40 rows.
+  constexpr double outline = 3;
+  const std::vector<Uint32> bare = drawn("", tight, 46);
+  for (const std::string& text :
+       {std::string("L\u01D5 \u01D7 \u01D9 \u01DB"), "La" + seven_above + seven_below + " end"}) {
+    const Rows all = difference(drawn(text, tight, 46), bare, 1280, {0, 1280}).rows.value();
+    EXPECT_GE(all.first, tight.top - outline) << text;
+    EXPECT_LE(all.end, tight.bottom + outline) << text;
+  }
+}
+
+/// However the lines lie, and whatever they bear, the outline lies all around every letter, under the
+/// descenders of the lines above the last too.
+TEST(Lettering, EveryLetterOfEveryLineHasItsOutlineAllAroundIt) {
+  TextAlone alone(1280, 720);
+  const Box place = Box::around(view_centre, {1200, 600});
+  const std::vector<Uint32> bare = alone.drawn("", place, 46).first;
+  for (const char* text : {"gjpqy gjpqy", "gjpqy\ngjpqy\ngjpqy", "Tiếng Việt\nỞ ỡ ẳ ặ\nỵ Ỹ gjpqy",
+                           "L\u01D5 \u01D7\nL\u01D9 \u01DB"}) {
+    const std::vector<Uint32> pixels = alone.drawn(text, place, 46).first;
+    const auto at = [&](int x, int y) {
+      return static_cast<std::size_t>(y) * 1280 + static_cast<std::size_t>(x);
+    };
+    const auto is_paper = [&](int x, int y) {
+      const Uint32 pixel = pixels[at(x, y)];
+      return ((pixel >> 16U) & 0xffU) > 0xe0 && ((pixel >> 8U) & 0xffU) > 0xe0;
+    };
+    // Within the outline, which reaches 4 pixels above and below letters of 46.
+    constexpr int within = 3;
+    int bare_beside_paper = 0;
+    int paper = 0;
+    for (int y = within; y < 720 - within; ++y) {
+      for (int x = within; x < 1280 - within; ++x) {
+        if (!is_paper(x, y)) continue;
+        ++paper;
+        for (const int dy : {within, -within})
+          bare_beside_paper += pixels[at(x, y + dy)] == bare[at(x, y + dy)];
+      }
+    }
+    EXPECT_GT(paper, 1000) << text;
+    EXPECT_EQ(bare_beside_paper, 0) << text;
   }
 }
 
@@ -741,6 +870,50 @@ TEST(Painter, ThePracticeKeysMakeWayWhileTheViewIsTurned) {
     painter.draw(1, {});
     painter.draw_practice_keys();
     EXPECT_EQ(screen.pixels() != bare, shown) << angle;
+  }
+}
+
+/// A press closes a message where its OK shows: the button and its word lie in that box, and the button
+/// fills it but for its lip and edge.
+TEST(Painter, AMessageShowsItsOkWhereAPressClosesIt) {
+  for (const int width : {1280, 640}) {
+    const double scale = width / view_size.width;
+    const Offscreen screen(width, width * 9 / 16);
+    Scene scene;
+    Painter painter(*screen.renderer, assets);
+    painter.watch(scene.run().world());
+    painter.draw(1, {});
+    painter.draw_message("BYE :v");
+    const std::vector<Uint32> pixels = screen.pixels();
+    // The button is green, its word light; the box, the message and the room behind are neither.
+    std::optional<Box> green;
+    std::optional<Box> light;
+    const auto widen = [](std::optional<Box>& box, double x, double y) {
+      const Box pixel{x, y, x + 1, y + 1};
+      box = box ? Box{std::min(box->left, pixel.left), std::min(box->top, pixel.top),
+                      std::max(box->right, pixel.right), std::max(box->bottom, pixel.bottom)}
+                : pixel;
+    };
+    for (std::size_t at = 0; at < pixels.size(); ++at) {
+      const int red = static_cast<int>((pixels[at] >> 16U) & 0xffU);
+      const int green_of = static_cast<int>((pixels[at] >> 8U) & 0xffU);
+      const int blue = static_cast<int>(pixels[at] & 0xffU);
+      const auto x = static_cast<double>(at % static_cast<std::size_t>(width)) / scale;
+      const auto y = static_cast<double>(at / static_cast<std::size_t>(width)) / scale;
+      if (green_of > red + 60 && green_of > blue + 20) widen(green, x, y);
+      // The message stands above the button.
+      if (std::min({red, green_of, blue}) > 0xe0 && y > message_ok.top - 40) widen(light, x, y);
+    }
+    const auto inside = [](const Box& outer, const Box& inner) {
+      return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+             inner.bottom <= outer.bottom;
+    };
+    ASSERT_TRUE(green && light) << width;
+    EXPECT_TRUE(inside(message_ok, *green)) << width;
+    EXPECT_GT(green->size().width, message_ok.size().width * 0.9) << width;
+    EXPECT_GT(green->size().height, message_ok.size().height * 0.75) << width;
+    EXPECT_TRUE(inside(*green, *light)) << width;
+    EXPECT_NEAR(light->centre().x, message_ok.centre().x, 4) << width;
   }
 }
 
