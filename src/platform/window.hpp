@@ -58,7 +58,14 @@ class Window {
     ~Library() { SDL_Quit(); }
   };
 
-  void fit_in_frame(const ScreenBox& area);
+  /// The whole of the first screen, where a centred window opens, and what its panels leave of it.
+  struct Screen {
+    ScreenBox whole;
+    ScreenBox usable;
+  };
+
+  WindowFrame frame() const;
+  void fit_in_frame(const Screen& screen, const WindowFrame& frame);
   std::optional<Gesture> translate(const SDL_Event& event);
   void note(const SDL_WindowEvent& event);
   gesture::Point point_at(int x, int y) const;

@@ -218,6 +218,21 @@ TEST_F(OnALaptopsScreen, TheWindowKeepsOffAPanelThatItsCentredPlaceWouldOverlap)
   }
 }
 
+TEST_F(OnALargeScreen, AUsableAreaThatCannotHoldTheLeastWindowIsTakenForWrong) {
+  const struct {
+    const char* area;
+    std::array<long, 4> box;
+  } cases[] = {{"off the screen", {3000, 0, 100, 100}}, {"a strip of it", {0, 0, 1920, 100}}};
+  const std::map<std::string, int> centred{{"X", 320}, {"Y", 180}, {"WIDTH", 1280}, {"HEIGHT", 720}};
+  for (const auto& [area, box] : cases) {
+    leave_for_windows(box);
+    start({});
+    await("the window", [](const Json& frame) { return frame["frame"] > 0; });
+    EXPECT_EQ(window_geometry(), centred) << area;
+    EXPECT_EQ(game_->stop(), 0) << area;
+  }
+}
+
 TEST_F(InAWindow, AClickPopsOnlyTheTapTargetUnderIt) {
   start_resized(pinned("O_BOLAS_APRETAR", 1100, 100) + ',' + pinned("O_V_25", 550, 170));
   click({1100, 100});
