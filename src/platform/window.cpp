@@ -12,6 +12,8 @@ namespace {
 
 constexpr Size icon_size{128, 128};
 constexpr int usual_refresh_rate = 60;
+/// A window manager that tells its frame late does so within moments; one that has not by then tells none.
+constexpr std::chrono::seconds time_to_tell_frame{2};
 
 constexpr std::pair<SDL_Keycode, Button> keys[] = {
     {SDLK_BACKSPACE, Button::backspace},
@@ -96,10 +98,14 @@ Window::Window(const std::filesystem::path& icon, bool fullscreen) {
   // A window manager frames the window as it shows it, and only then does SDL learn the frame, from the
   // events that the showing brought.
   SDL_PumpEvents();
-  fit_in_frame(*screen, frame());
+  const WindowFrame told = frame();
+  fit_in_frame(*screen, told);
+  if (told == WindowFrame{})
+    frame_watch_ = FrameWatch{*screen, std::chrono::steady_clock::now() + time_to_tell_frame};
 }
 
-/// Without a window manager there is no frame, and SDL says so with nothing on every side.
+/// Without a window manager there is no frame, and SDL says so with nothing on every side; so it does too
+/// until the window manager has told it.
 WindowFrame Window::frame() const {
   WindowFrame frame;
   SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom, &frame.right);
@@ -121,7 +127,19 @@ void Window::fit_in_frame(const Screen& screen, const WindowFrame& frame) {
 std::optional<Gesture> Window::poll() {
   std::optional<Gesture> gesture = std::exchange(waiting_, std::nullopt);
   for (SDL_Event event; !gesture && SDL_PollEvent(&event);) gesture = translate(event);
+  if (frame_watch_) watch_frame(gesture);
   return gesture;
+}
+
+/// Some window managers tell their frame only a moment after they show the window, others never. A frame
+/// told late is fitted once, as soon as it is known from the events just read; but not after the player's
+/// first press or key, nor after a while, lest a window that the player has moved or sized be taken back.
+void Window::watch_frame(const std::optional<Gesture>& gesture) {
+  const auto* change = gesture ? std::get_if<gesture::Change>(&*gesture) : nullptr;
+  const bool has_begun = change && change->down;
+  const bool is_told = frame() != WindowFrame{};
+  if (is_told) fit_in_frame(frame_watch_->screen, frame());
+  if (is_told || has_begun || std::chrono::steady_clock::now() > frame_watch_->ends) frame_watch_.reset();
 }
 
 /// SDL turns SIGINT and SIGTERM into the same event as a close, when it next takes in events.
