@@ -33,6 +33,14 @@ ScreenBox window_within(const ScreenBox& area, const WindowFrame& frame) {
           area.y + frame.top + std::max(0, (room_height - height) / 2), width, height};
 }
 
+ScreenBox area_for_window(const ScreenBox& screen, const ScreenBox& usable, const WindowFrame& frame) {
+  const auto holds_least = [&](const ScreenBox& area) {
+    const ScreenBox least = frame.around(least_window);
+    return area.width >= least.width && area.height >= least.height;
+  };
+  return holds_least(usable) || !holds_least(screen) ? usable : screen;
+}
+
 Vec Turn::to_room(Vec in_view) const {
   const Vec way = in_view - view_centre;
   return view_centre + Vec{way.x * x_axis_.x + way.y * x_axis_.y, way.y * x_axis_.x - way.x * x_axis_.y};

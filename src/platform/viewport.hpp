@@ -55,6 +55,12 @@ inline constexpr ScreenBox least_window{0, 0, 320, 180};
 /// least window, that one goes in its top left corner, which keeps the frame's title and buttons in reach.
 ScreenBox window_within(const ScreenBox& area, const WindowFrame& frame);
 
+/// Where a window goes on a screen: within the usable area that its window manager's panels leave, unless
+/// that area cannot hold the least window with the frame around it, as where it is stale or lies off the
+/// screen; then the area is taken for wrong, and the window goes by the whole screen. A screen too small
+/// for the least window keeps to the usable area all the same.
+ScreenBox area_for_window(const ScreenBox& screen, const ScreenBox& usable, const WindowFrame& frame);
+
 /// The turn of the picture about the view's centre: counterclockwise, as the rotation portals show it.
 class Turn {
  public:

@@ -12,6 +12,8 @@ namespace {
 
 constexpr Size icon_size{128, 128};
 constexpr int usual_refresh_rate = 60;
+/// A window manager that tells its frame late does so within moments; one that has not by then tells none.
+constexpr std::chrono::seconds time_to_tell_frame{2};
 
 constexpr std::pair<SDL_Keycode, Button> keys[] = {
     {SDLK_BACKSPACE, Button::backspace},
@@ -32,6 +34,10 @@ std::optional<Button> button_of(const SDL_KeyboardEvent& event) {
     if (key == event.keysym.sym) return button;
   }
   return std::nullopt;
+}
+
+ScreenBox screen_box(const SDL_Rect& rectangle) {
+  return {rectangle.x, rectangle.y, rectangle.w, rectangle.h};
 }
 
 std::optional<Button> button_of(const SDL_MouseButtonEvent& event) {
@@ -63,17 +69,19 @@ Window::Window(const std::filesystem::path& icon, bool fullscreen) {
   SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(view_size.width),
                  static_cast<int>(view_size.height)};
   // Of the first screen, where a centred window opens. A full screen one has no need of it.
-  std::optional<ScreenBox> area;
+  std::optional<Screen> screen;
   if (fullscreen) {
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // On X a window manager makes the window fill the screen. Where none runs, the window keeps the place
     // that it was made with, while SDL takes it to be the screen's size and lays the picture and the pointer
     // out for that; so it is made on the whole of the first screen, where a centred one goes, from the start.
-    if (SDL_Rect screen; SDL_GetDisplayBounds(0, &screen) == 0) place = screen;
-  } else if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-    area = ScreenBox{usable.x, usable.y, usable.w, usable.h};
+    if (SDL_Rect whole; SDL_GetDisplayBounds(0, &whole) == 0) place = whole;
+  } else if (SDL_Rect whole, usable;
+             SDL_GetDisplayBounds(0, &whole) == 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    screen = Screen{screen_box(whole), screen_box(usable)};
     // A screen that holds the whole view keeps it centred on the screen.
-    if (const ScreenBox inside = window_within(*area, {}); inside.width < place.w)
+    if (const ScreenBox inside = window_within(area_for_window(screen->whole, screen->usable, {}), {});
+        inside.width < place.w)
       place = {inside.x, inside.y, inside.width, inside.height};
   }
   window_.reset(
@@ -86,17 +94,27 @@ Window::Window(const std::filesystem::path& icon, bool fullscreen) {
   // Otherwise holding A or S could bring up an input method's accents.
   SDL_StopTextInput();
   SDL_ShowWindow(window_.get());
-  if (area) fit_in_frame(*area);
+  if (!screen) return;
+  // A window manager frames the window as it shows it, and only then does SDL learn the frame, from the
+  // events that the showing brought.
+  SDL_PumpEvents();
+  const WindowFrame told = frame();
+  fit_in_frame(*screen, told);
+  if (told == WindowFrame{})
+    frame_watch_ = FrameWatch{*screen, std::chrono::steady_clock::now() + time_to_tell_frame};
 }
 
-/// A window manager frames the window as it shows it, and only then does SDL learn the frame, from the
-/// events that the showing brought. A window that the frame, or a panel beside a centred one, takes out of
-/// the area is made to fit with it.
-void Window::fit_in_frame(const ScreenBox& area) {
-  SDL_PumpEvents();
-  // Without a window manager there is no frame, and SDL says so with nothing on every side.
+/// Without a window manager there is no frame, and SDL says so with nothing on every side; so it does too
+/// until the window manager has told it.
+WindowFrame Window::frame() const {
   WindowFrame frame;
   SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom, &frame.right);
+  return frame;
+}
+
+/// A window that the frame, or a panel beside a centred one, takes out of the area is made to fit with it.
+void Window::fit_in_frame(const Screen& screen, const WindowFrame& frame) {
+  const ScreenBox area = area_for_window(screen.whole, screen.usable, frame);
   ScreenBox inside;
   SDL_GetWindowPosition(window_.get(), &inside.x, &inside.y);
   SDL_GetWindowSize(window_.get(), &inside.width, &inside.height);
@@ -109,7 +127,19 @@ void Window::fit_in_frame(const ScreenBox& area) {
 std::optional<Gesture> Window::poll() {
   std::optional<Gesture> gesture = std::exchange(waiting_, std::nullopt);
   for (SDL_Event event; !gesture && SDL_PollEvent(&event);) gesture = translate(event);
+  if (frame_watch_) watch_frame(gesture);
   return gesture;
+}
+
+/// Some window managers tell their frame only a moment after they show the window, others never. A frame
+/// told late is fitted once, as soon as it is known from the events just read; but not after the player's
+/// first press or key, nor after a while, lest a window that the player has moved or sized be taken back.
+void Window::watch_frame(const std::optional<Gesture>& gesture) {
+  const auto* change = gesture ? std::get_if<gesture::Change>(&*gesture) : nullptr;
+  const bool has_begun = change && change->down;
+  const bool is_told = frame() != WindowFrame{};
+  if (is_told) fit_in_frame(frame_watch_->screen, frame());
+  if (is_told || has_begun || std::chrono::steady_clock::now() > frame_watch_->ends) frame_watch_.reset();
 }
 
 /// SDL turns SIGINT and SIGTERM into the same event as a close, when it next takes in events.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <variant>
@@ -58,7 +59,20 @@ class Window {
     ~Library() { SDL_Quit(); }
   };
 
-  void fit_in_frame(const ScreenBox& area);
+  /// The whole of the first screen, where a centred window opens, and what its panels leave of it.
+  struct Screen {
+    ScreenBox whole;
+    ScreenBox usable;
+  };
+  /// Kept while the window manager may yet tell its frame.
+  struct FrameWatch {
+    Screen screen;
+    std::chrono::steady_clock::time_point ends;
+  };
+
+  WindowFrame frame() const;
+  void fit_in_frame(const Screen& screen, const WindowFrame& frame);
+  void watch_frame(const std::optional<Gesture>& gesture);
   std::optional<Gesture> translate(const SDL_Event& event);
   void note(const SDL_WindowEvent& event);
   gesture::Point point_at(int x, int y) const;
@@ -70,6 +84,7 @@ class Window {
   std::optional<Gesture> waiting_;
   std::chrono::steady_clock::time_point last_shown_;
   bool focus_lost_ = false;
+  std::optional<FrameWatch> frame_watch_;
 };
 
 }  // namespace zorvel

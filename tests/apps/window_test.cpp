@@ -218,6 +218,131 @@ TEST_F(OnALaptopsScreen, TheWindowKeepsOffAPanelThatItsCentredPlaceWouldOverlap)
   }
 }
 
+TEST_F(OnALargeScreen, AUsableAreaThatCannotHoldTheLeastWindowIsTakenForWrong) {
+  const struct {
+    const char* area;
+    std::array<long, 4> box;
+  } cases[] = {{"off the screen", {3000, 0, 100, 100}}, {"a strip of it", {0, 0, 1920, 100}}};
+  const std::map<std::string, int> centred{{"X", 320}, {"Y", 180}, {"WIDTH", 1280}, {"HEIGHT", 720}};
+  for (const auto& [area, box] : cases) {
+    leave_for_windows(box);
+    start({});
+    await("the window", [](const Json& frame) { return frame["frame"] > 0; });
+    EXPECT_EQ(window_geometry(), centred) << area;
+    EXPECT_EQ(game_->stop(), 0) << area;
+  }
+}
+
+std::string described(const ScreenBox& box) {
+  return std::to_string(box.width) + 'x' + std::to_string(box.height) + " at " + std::to_string(box.x) + ',' +
+         std::to_string(box.y);
+}
+
+/// How far a span lies from the middle of another, as the difference of the gaps at its ends.
+long off_middle(long start, long length, long around_start, long around_length) {
+  return std::abs((start - around_start) - (around_start + around_length - start - length));
+}
+
+/// What is amiss with where the window lies, or nothing. With its frame it lies within the area that the
+/// panels leave, as large as that holds in the view's proportions up to the view, in the middle of the
+/// area; or, as large as the view, where it was made, in the middle of the screen.
+std::string misplacement(const WindowPlace& placed, const ScreenBox& screen) {
+  const auto& [area, inside, framed] = placed;
+  const long frame_width = framed.width - inside.width;
+  const long frame_height = framed.height - inside.height;
+  const bool whole_view = inside.width == 1280;
+  std::string amiss;
+  if (framed.x < area.x || framed.y < area.y || framed.x + framed.width > area.x + area.width ||
+      framed.y + framed.height > area.y + area.height)
+    amiss += " it reaches out of the area;";
+  if (inside.width * 9 != inside.height * 16 || inside.width > 1280)
+    amiss += " it is not in the view's proportions;";
+  if (!whole_view && inside.width + 16 + frame_width <= area.width &&
+      inside.height + 9 + frame_height <= area.height)
+    amiss += " the area holds a larger one;";
+  if (whole_view ? off_middle(inside.x, inside.width, screen.x, screen.width) > 2 * frame_width ||
+                       off_middle(inside.y, inside.height, screen.y, screen.height) > 2 * frame_height
+                 : off_middle(framed.x, framed.width, area.x, area.width) > 1 ||
+                       off_middle(framed.y, framed.height, area.y, area.height) > 1)
+    amiss += " it is off the middle;";
+  if (amiss.empty()) return amiss;
+  return "the window, " + described(inside) + " in a frame of " + described(framed) + " within " +
+         described(area) + ":" + amiss;
+}
+
+/// A window manager frames the window, and its panels may take a side of the screen.
+class UnderAWindowManager : public InAWindow {
+ protected:
+  /// Waits until the window lies as it should on the screen, as the window manager answers the game.
+  std::string misplacement_on(const ScreenBox& screen) {
+    std::string amiss;
+    try {
+      wait_until("the window's place",
+                 [&] { return (amiss = misplacement(window_place(), screen)).empty(); });
+    } catch (const std::runtime_error&) {
+    }
+    return amiss;
+  }
+
+  /// Where the frame takes the window, or the panel too, out of the area: at its top and sides, or only
+  /// below a centred window that the window manager moves down into its frame; and where the whole view
+  /// fits with the frame.
+  void expect_fitted_under(const std::string& manager) {
+    const ScreenBox screens[] = {{0, 0, 1280, 720}, {0, 0, 1024, 768}, {0, 0, 1366, 768}, {0, 0, 1920, 1080}};
+    for (const ScreenBox& screen : screens) {
+      const std::string size = std::to_string(screen.width) + 'x' + std::to_string(screen.height);
+      open_screen(size + "x24");
+      run_window_manager(manager);
+      start({});
+      await("the window", [](const Json& frame) { return frame["frame"] > 0; });
+      EXPECT_EQ(misplacement_on(screen), "") << manager << " on " << size;
+      EXPECT_EQ(game_->stop(), 0) << size;
+    }
+  }
+};
+
+/// It tells the frame before it shows the window.
+TEST_F(UnderAWindowManager, OpenboxFramesTheWindowWithinTheScreenAsLargeAsItHolds) {
+  if (!on_path("openbox")) GTEST_SKIP() << "openbox is not installed";
+  expect_fitted_under("openbox");
+}
+
+/// It tells the frame a moment after it shows the window, and its toolbar takes the bottom of the screen.
+TEST_F(UnderAWindowManager, AFrameThatFluxboxTellsLateIsFittedAboveItsToolbar) {
+  if (!on_path("fluxbox")) GTEST_SKIP() << "fluxbox is not installed";
+  expect_fitted_under("fluxbox");
+}
+
+/// Without a window manager the game may still be watching for a frame when the player moves the window;
+/// under fluxbox it has fitted the window to the frame. Neither is a cause to put the window back.
+TEST_F(UnderAWindowManager, AWindowThatThePlayerMovesOrSizesStaysSo) {
+  const struct {
+    const char* deed;
+    Words words;
+  } deeds[] = {{"a move half off the screen", {"windowmove", "%1", "0", "300"}},
+               {"a smaller size", {"windowsize", "%1", "640", "360"}}};
+  for (const std::string manager : {"", "fluxbox"}) {
+    if (!manager.empty()) {
+      if (!on_path(manager)) GTEST_SKIP() << manager << " is not installed, so this ran only without one";
+      open_screen("1280x720x24");
+      run_window_manager(manager);
+    }
+    start({});
+    await("the window", [](const Json& frame) { return frame["frame"] > 0; });
+    EXPECT_EQ(misplacement_on({0, 0, 1280, 720}), "") << manager;
+    for (const auto& [deed, words] : deeds) {
+      const std::string after = std::string(deed) + (manager.empty() ? "" : " under " + manager);
+      const ScreenBox before = window_place().inside;
+      on_window(words);
+      wait_until(after, [&] { return window_place().inside != before; });
+      const ScreenBox done = window_place().inside;
+      const int frame = last_frame();
+      await("a while after " + after, [&](const Json& next) { return next["frame"] > frame + 90; });
+      EXPECT_EQ(described(window_place().inside), described(done)) << after;
+    }
+  }
+}
+
 TEST_F(InAWindow, AClickPopsOnlyTheTapTargetUnderIt) {
   start_resized(pinned("O_BOLAS_APRETAR", 1100, 100) + ',' + pinned("O_V_25", 550, 170));
   click({1100, 100});

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "apps/x_server.hpp"
 #include "files/paths.hpp"
 #include "support/scratch.hpp"
 #include "world/kinds.hpp"
@@ -33,6 +34,15 @@ inline void wait_until(const std::string& what, const std::function<bool()>& hol
     if (std::chrono::steady_clock::now() > limit) throw std::runtime_error("waited in vain for " + what);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+}
+
+/// Whether a program lies on PATH, where the tests start their programs from.
+inline bool on_path(const std::string& program) {
+  std::istringstream folders(std::getenv("PATH") ? std::getenv("PATH") : "");
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    if (access((std::filesystem::path(folder) / program).c_str(), X_OK) == 0) return true;
+  }
+  return false;
 }
 
 /// A program that never outlives the test. Both its outputs go to `log`.
@@ -121,26 +131,44 @@ inline std::string held(const std::string& kind, const Box& box, const std::stri
   return object.dump();
 }
 
-/// As a window manager asks a window to close when its close button is pressed.
-void ask_to_close(const std::string& display, unsigned long window);
-/// As a window manager tells what its panels leave of the screen for windows: x, y, width and height.
-void leave_for_windows(const std::string& display, const std::array<long, 4>& area);
-
 class InAWindow : public testing::Test {
  protected:
   using Condition = std::function<bool(const Json& frame)>;
 
   /// On a screen of so many pixels, as Xvfb's -screen takes it, where no window manager runs.
-  explicit InAWindow(const std::string& screen = "1280x720x24")
-      : server_({"sh", "-c",
-                 "exec Xvfb -displayfd 1 -screen 0 \"$1\" -fbdir \"$0\" -noreset -nolisten tcp 2>/dev/null",
-                 scratch_.folder(), screen},
-                file("display")) {
+  explicit InAWindow(const std::string& screen = "1280x720x24") { open_screen(screen); }
+
+  /// In place of the last one, which goes with the game and the window manager on it.
+  void open_screen(const std::string& screen) {
+    game_.reset();
+    manager_.reset();
+    server_.emplace(Words{"sh", "-c",
+                          "exec Xvfb -displayfd 1 -screen 0 \"$1\" -fbdir \"$0\" -noreset -nolisten tcp "
+                          "2>/dev/null",
+                          scratch_.folder(), screen},
+                    file("display"));
     wait_until("Xvfb", [this] {
-      if (server_.has_ended()) throw std::runtime_error("Xvfb has not started");
+      if (server_->has_ended()) throw std::runtime_error("Xvfb has not started");
       return read_file(file("display")).ends_with('\n');
     });
     display_ = std::to_string(std::stoi(read_file(file("display"))));
+  }
+
+  /// Starts one on the screen, at home in the scratch folder, and waits until it frames windows there.
+  void run_window_manager(const std::string& program) {
+    if (program == "fluxbox") {
+      // It would otherwise set a wallpaper, and put up a message where none can be set.
+      scratch_.write(".fluxbox/init", "session.styleOverlay: " + file(".fluxbox/overlay").string() + '\n');
+      scratch_.write(".fluxbox/overlay", "background: none\n");
+    }
+    Words command = environment();
+    command.insert(command.end(), {"HOME=" + scratch_.folder().string(), program});
+    manager_.emplace(command, file(program + ".log"));
+    wait_until(program, [&] {
+      if (manager_->has_ended())
+        throw std::runtime_error(program + " has ended: " + read_file(file(program + ".log")));
+      return has_window_manager(":" + display_);
+    });
   }
 
   std::filesystem::path file(const std::string& name) const { return scratch_.folder() / name; }
@@ -222,6 +250,8 @@ class InAWindow : public testing::Test {
   void leave_for_windows(const std::array<long, 4>& area) const {
     zorvel::leave_for_windows(":" + display_, area);
   }
+  /// Where the game's window lies, in its frame.
+  WindowPlace window_place() { return window_place_of(":" + display_, game_window()); }
   /// Its place on the screen and its size, as xdotool tells them: X, Y, WIDTH and HEIGHT.
   std::map<std::string, int> window_geometry() {
     on_window({"getwindowgeometry", "--shell", "%1"});
@@ -291,7 +321,8 @@ class InAWindow : public testing::Test {
 
   Scratch scratch_;
   /// It picks a free display and tells its number; its warnings must not get mixed up with that.
-  Process server_;
+  std::optional<Process> server_;
+  std::optional<Process> manager_;
   std::optional<Process> game_;
 
  private:

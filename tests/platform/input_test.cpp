@@ -72,9 +72,12 @@ TEST(Pointer, UndoesTheLetterboxAndTheTurn) {
   }
 }
 
+std::array<int, 4> sides(const ScreenBox& box) { return {box.x, box.y, box.width, box.height}; }
+
+constexpr WindowFrame none;
+constexpr WindowFrame slim{1, 20, 1, 5};
+
 TEST(Window, LiesWithItsFrameInTheScreensUsableAreaAndIsAsLargeAsItHoldsUpToTheView) {
-  const WindowFrame none;
-  const WindowFrame slim{1, 20, 1, 5};
   const struct {
     const char* screen;
     ScreenBox area;
@@ -91,9 +94,33 @@ TEST(Window, LiesWithItsFrameInTheScreensUsableAreaAndIsAsLargeAsItHoldsUpToTheV
       {"a second screen with panels at the left and top", {1980, 30, 1024, 600}, none, {1980, 42, 1024, 576}},
       {"a screen smaller than the least window", {0, 0, 300, 160}, slim, {1, 20, 320, 180}},
   };
-  const auto sides = [](const ScreenBox& box) { return std::array{box.x, box.y, box.width, box.height}; };
   for (const auto& [screen, area, frame, window] : cases) {
     EXPECT_EQ(sides(window_within(area, frame)), sides(window)) << screen;
+  }
+}
+
+TEST(Window, GoesByTheWholeScreenWhereItsUsableAreaCannotHoldTheLeastWindow) {
+  const ScreenBox large{0, 0, 1920, 1080};
+  const ScreenBox tiny{0, 0, 300, 160};
+  const struct {
+    const char* usable;
+    ScreenBox screen;
+    ScreenBox area;
+    WindowFrame frame;
+    ScreenBox chosen;
+  } cases[] = {
+      {"the screen less a panel", large, {0, 0, 1920, 1040}, slim, {0, 0, 1920, 1040}},
+      {"off the screen, which leaves nothing of it", large, {0, 0, 0, 0}, none, large},
+      {"a strip along the top", large, {0, 0, 1920, 100}, none, large},
+      {"a strip along the left", large, {0, 0, 300, 1080}, none, large},
+      {"just the least window", large, {50, 60, 320, 180}, none, {50, 60, 320, 180}},
+      {"just the least window, but framed", large, {50, 60, 320, 180}, slim, large},
+      {"just the least window with its frame", large, {50, 60, 322, 205}, slim, {50, 60, 322, 205}},
+      {"a row short of the least window with its frame", large, {50, 60, 322, 204}, slim, large},
+      {"on a screen smaller than the least window", tiny, {0, 20, 300, 140}, slim, {0, 20, 300, 140}},
+  };
+  for (const auto& [usable, screen, area, frame, chosen] : cases) {
+    EXPECT_EQ(sides(area_for_window(screen, area, frame)), sides(chosen)) << usable;
   }
 }
 
