@@ -307,6 +307,24 @@ TEST_F(UnderAWindowManager, OpenboxFramesTheWindowWithinTheScreenAsLargeAsItHold
   expect_fitted_under("openbox");
 }
 
+/// The window is made to fit its frame as soon as it shows, before the game loads what it plays: were it
+/// fitted only once the game reads what the player does, it would stand unfitted, and blank, while the game
+/// loads, and then jump. The game is held at its first frame, whose line in the trace is more than a pipe
+/// holds, before it first reads what the player does.
+TEST_F(UnderAWindowManager, AFrameToldAtOnceIsFittedBeforeTheGameFirstReadsThePlayer) {
+  if (!on_path("openbox")) GTEST_SKIP() << "openbox is not installed";
+  run_window_manager("openbox");
+  // Some 250 KiB in the trace.
+  std::string objects = point("O_DECO_RARO_06", 900, 500);
+  for (int more = 1; more < 2'000; ++more) objects += ',' + point("O_DECO_RARO_06", 900, 500);
+  const std::unique_ptr<Held> trace =
+      start_held({"--room", scratch_.write("fixture.tmj", map_with(objects)), "--frames", "3"});
+  trace->await_start(*game_);
+  EXPECT_EQ(misplacement_on({0, 0, 1280, 720}), "");
+  trace->read_to_end();
+  EXPECT_EQ(game_->status(), 0);
+}
+
 /// It tells the frame a moment after it shows the window, and its toolbar takes the bottom of the screen.
 TEST_F(UnderAWindowManager, AFrameThatFluxboxTellsLateIsFittedAboveItsToolbar) {
   if (!on_path("fluxbox")) GTEST_SKIP() << "fluxbox is not installed";

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -181,6 +183,48 @@ class InAWindow : public testing::Test {
     command.insert(command.end(), options.begin(), options.end());
     trace_ = std::ifstream(file("trace"));
     game_.emplace(command, file("log"));
+  }
+
+  /// As start(), but the trace goes into a pipe that `Held` reads. A frame whose line is longer than the pipe
+  /// holds keeps the game waiting as it writes it, and so from all that comes after until `Held` reads on.
+  class Held {
+   public:
+    explicit Held(const std::filesystem::path& pipe)
+        // Not waiting for the game to open it, lest a game that never does keep the test waiting too.
+        : end_(open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+      if (end_ < 0) throw std::runtime_error("cannot read " + pipe.string());
+    }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() { close(end_); }
+
+    /// Until the game has written some of the trace, so that it now waits for the rest to be read.
+    void await_start(Process& game) {
+      wait_until("the first frame", [&] {
+        if (game.has_ended()) throw std::runtime_error("the game ended before its first frame");
+        std::array<char, 1> first{};
+        return read(end_, first.data(), first.size()) > 0;
+      });
+    }
+    /// Until the game has closed the pipe.
+    void read_to_end() {
+      fcntl(end_, F_SETFL, 0);
+      for (std::array<char, 4096> chunk{}; read(end_, chunk.data(), chunk.size()) > 0;) {
+      }
+    }
+
+   private:
+    int end_;
+  };
+  std::unique_ptr<Held> start_held(const Words& options) {
+    const std::filesystem::path pipe = file("pipe");
+    if (mkfifo(pipe.c_str(), 0600) != 0) throw std::runtime_error("cannot make the pipe " + pipe.string());
+    auto held = std::make_unique<Held>(pipe);
+    Words command = environment();
+    command.insert(command.end(), {ZORVEL_PROGRAM, "--trace", pipe.string()});
+    command.insert(command.end(), options.begin(), options.end());
+    game_.emplace(command, file("log"));
+    return held;
   }
 
   /// Plays a map of `objects` in a window of another shape than the view's.
