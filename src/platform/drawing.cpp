@@ -25,10 +25,8 @@ bool is_whole(std::string_view line) {
 int pixels(double length) { return std::max(1, static_cast<int>(std::lround(length))); }
 
 bool is_clear(const SDL_Surface& picture, int row) {
-  const std::span pixels(
-      reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture.pixels) + row * picture.pitch),
-      static_cast<std::size_t>(picture.w));
-  return std::ranges::none_of(pixels, [&](Uint32 pixel) { return (pixel & picture.format->Amask) != 0; });
+  return std::ranges::none_of(row_of(picture, row),
+                              [&](Uint32 pixel) { return (pixel & picture.format->Amask) != 0; });
 }
 
 }  // namespace
@@ -70,6 +68,12 @@ Surface rasterise(std::string_view shapes, const Box& part, Vec density) {
   const std::string text = std::move(svg).str();
   const Owned<SDL_RWops, SDL_RWclose> source(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())));
   return Surface(source ? IMG_LoadSizedSVG_RW(source.get(), width, height) : nullptr);
+}
+
+std::span<Uint32> row_of(const SDL_Surface& picture, int row) {
+  return {reinterpret_cast<Uint32*>(static_cast<Uint8*>(picture.pixels) +
+                                    static_cast<std::ptrdiff_t>(row) * picture.pitch),
+          static_cast<std::size_t>(picture.w)};
 }
 
 Rows shown_rows(const SDL_Surface& picture) {

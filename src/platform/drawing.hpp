@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ class Drawing {
 Surface rasterise(std::string_view shapes, const Box& part, Vec density);
 
 constexpr Box box_of(Size size) { return {0, 0, size.width, size.height}; }
+
+/// The pixels of a row of a picture of 32 bits.
+std::span<Uint32> row_of(const SDL_Surface& picture, int row);
 
 /// Rows of a picture, from `first` up to `end`.
 struct Rows {

@@ -83,13 +83,10 @@ std::size_t bytes_of(SDL_Texture* texture) {
 
 /// The first row in which two renderings of a line differ, or the height of the shorter if none does.
 int first_row_apart(const SDL_Surface& one, const SDL_Surface& other) {
-  const auto bytes = static_cast<std::size_t>(std::min(one.w, other.w)) * bytes_per_pixel;
+  const auto width = static_cast<std::size_t>(std::min(one.w, other.w));
   const int rows = std::min(one.h, other.h);
-  const auto row = [](const SDL_Surface& surface, int y) {
-    return static_cast<const std::byte*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
-  };
   int y = 0;
-  while (y < rows && std::equal(row(one, y), row(one, y) + bytes, row(other, y))) ++y;
+  while (y < rows && std::ranges::equal(row_of(one, y).first(width), row_of(other, y).first(width))) ++y;
   return y;
 }
 
@@ -97,16 +94,12 @@ int first_row_apart(const SDL_Surface& one, const SDL_Surface& other) {
 /// each other's rows both keep their outlines whole. Outlines are all of one colour: covering is all.
 /// Both are of 32 bits, as the font renders.
 void cover(const SDL_Surface& outline, SDL_Surface& sheet, int x, int y) {
-  const auto row = [](const SDL_Surface& surface, int at) {
-    return reinterpret_cast<Uint32*>(static_cast<std::byte*>(surface.pixels) +
-                                     static_cast<std::ptrdiff_t>(at) * surface.pitch);
-  };
   const auto alpha = [](Uint32 pixel) { return pixel >> 24U; };
   const int left = std::max(0, -x);
   const int right = std::min(outline.w, sheet.w - x);
   for (int at = std::max(0, -y); at < std::min(outline.h, sheet.h - y); ++at) {
-    const Uint32* from = row(outline, at);
-    Uint32* to = row(sheet, y + at) + x;
+    const Uint32* from = row_of(outline, at).data();
+    Uint32* to = row_of(sheet, y + at).data() + x;
     for (int column = left; column < right; ++column) {
       to[column] = alpha(from[column]) >= alpha(to[column]) ? from[column] : to[column];
     }

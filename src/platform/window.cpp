@@ -137,8 +137,9 @@ std::optional<Gesture> Window::poll() {
 void Window::watch_frame(const std::optional<Gesture>& gesture) {
   const auto* change = gesture ? std::get_if<gesture::Change>(&*gesture) : nullptr;
   const bool has_begun = change && change->down;
-  const bool is_told = frame() != WindowFrame{};
-  if (is_told) fit_in_frame(frame_watch_->screen, frame());
+  const WindowFrame told = frame();
+  const bool is_told = told != WindowFrame{};
+  if (is_told) fit_in_frame(frame_watch_->screen, told);
   if (is_told || has_begun || std::chrono::steady_clock::now() > frame_watch_->ends) frame_watch_.reset();
 }
 
