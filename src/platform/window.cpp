@@ -100,8 +100,7 @@ Window::Window(const std::filesystem::path& icon, bool fullscreen) {
   SDL_PumpEvents();
   const WindowFrame told = frame();
   fit_in_frame(*screen, told);
-  if (told == WindowFrame{})
-    frame_watch_ = FrameWatch{*screen, std::chrono::steady_clock::now() + time_to_tell_frame};
+  if (told == WindowFrame{}) frame_watch_ = FrameWatch{.screen = *screen, .ends = std::nullopt};
 }
 
 /// Without a window manager there is no frame, and SDL says so with nothing on every side; so it does too
@@ -133,14 +132,17 @@ std::optional<Gesture> Window::poll() {
 
 /// Some window managers tell their frame only a moment after they show the window, others never. A frame
 /// told late is fitted once, as soon as it is known from the events just read; but not after the player's
-/// first press or key, nor after a while, lest a window that the player has moved or sized be taken back.
+/// first press or key, nor a while after the first read, lest a window that the player has moved or sized
+/// be taken back.
 void Window::watch_frame(const std::optional<Gesture>& gesture) {
+  const auto now = std::chrono::steady_clock::now();
+  if (!frame_watch_->ends) frame_watch_->ends = now + time_to_tell_frame;
   const auto* change = gesture ? std::get_if<gesture::Change>(&*gesture) : nullptr;
   const bool has_begun = change && change->down;
   const WindowFrame told = frame();
   const bool is_told = told != WindowFrame{};
   if (is_told) fit_in_frame(frame_watch_->screen, told);
-  if (is_told || has_begun || std::chrono::steady_clock::now() > frame_watch_->ends) frame_watch_.reset();
+  if (is_told || has_begun || now > *frame_watch_->ends) frame_watch_.reset();
 }
 
 /// SDL turns SIGINT and SIGTERM into the same event as a close, when it next takes in events.

@@ -67,7 +67,8 @@ class Window {
   /// Kept while the window manager may yet tell its frame.
   struct FrameWatch {
     Screen screen;
-    std::chrono::steady_clock::time_point ends;
+    /// Set at the first read of events, so that a long load takes none of the window manager's while.
+    std::optional<std::chrono::steady_clock::time_point> ends;
   };
 
   WindowFrame frame() const;

@@ -332,24 +332,40 @@ TEST_F(UnderAWindowManager, AFrameThatFluxboxTellsLateIsFittedAboveItsToolbar) {
 }
 
 /// Without a window manager the game may still be watching for a frame when the player moves the window;
-/// under fluxbox it has fitted the window to the frame. Neither is a cause to put the window back.
+/// under fluxbox, or where a frame is told a while after the game has begun to read what the player does,
+/// it has fitted the window to the frame. None of them is a cause to put the window back.
 TEST_F(UnderAWindowManager, AWindowThatThePlayerMovesOrSizesStaysSo) {
+  const struct {
+    const char* where;
+    std::string manager;
+    /// Told by the test, as a slow window manager would, once the game has played so many frames.
+    std::optional<int> frame_told_after;
+  } places[] = {{"without a window manager", "", std::nullopt},
+                {"where a frame is told late", "", 5},
+                {"under fluxbox", "fluxbox", std::nullopt}};
   const struct {
     const char* deed;
     Words words;
   } deeds[] = {{"a move half off the screen", {"windowmove", "%1", "0", "300"}},
                {"a smaller size", {"windowsize", "%1", "640", "360"}}};
-  for (const std::string manager : {"", "fluxbox"}) {
+  for (const auto& [where, manager, frame_told_after] : places) {
+    open_screen("1280x720x24");
     if (!manager.empty()) {
       if (!on_path(manager)) GTEST_SKIP() << manager << " is not installed, so this ran only without one";
-      open_screen("1280x720x24");
       run_window_manager(manager);
     }
     start({});
     await("the window", [](const Json& frame) { return frame["frame"] > 0; });
-    EXPECT_EQ(misplacement_on({0, 0, 1280, 720}), "") << manager;
+    if (frame_told_after) {
+      await("the frames before the frame is told",
+            [&](const Json& frame) { return frame["frame"] > *frame_told_after; });
+      // Only on its right and below, for with no window manager to move it, the window lies where SDL
+      // would put its frame's top left corner.
+      tell_frame({0, 8, 0, 40});
+    }
+    EXPECT_EQ(misplacement_on({0, 0, 1280, 720}), "") << where;
     for (const auto& [deed, words] : deeds) {
-      const std::string after = std::string(deed) + (manager.empty() ? "" : " under " + manager);
+      const std::string after = std::string(deed) + ' ' + where;
       const ScreenBox before = window_place().inside;
       on_window(words);
       wait_until(after, [&] { return window_place().inside != before; });

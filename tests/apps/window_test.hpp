@@ -294,6 +294,10 @@ class InAWindow : public testing::Test {
   void leave_for_windows(const std::array<long, 4>& area) const {
     zorvel::leave_for_windows(":" + display_, area);
   }
+  /// As a window manager tells the frame around the game's window: left, right, top and bottom.
+  void tell_frame(const std::array<long, 4>& frame) {
+    zorvel::tell_frame(":" + display_, game_window(), frame);
+  }
   /// Where the game's window lies, in its frame.
   WindowPlace window_place() { return window_place_of(":" + display_, game_window()); }
   /// Its place on the screen and its size, as xdotool tells them: X, Y, WIDTH and HEIGHT.

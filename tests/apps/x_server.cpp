@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,6 +37,16 @@ std::vector<int> numbers_of(Display* server, Window window, const char* property
   }
   if (data) XFree(data);
   return numbers;
+}
+
+/// Sets a property of four numbers on a window, or on the screen where there is none.
+void set_numbers(const std::string& display, std::optional<Window> window, const char* property,
+                 const std::array<long, 4>& numbers) {
+  const auto server = server_of(display);
+  XChangeProperty(server.get(), window.value_or(DefaultRootWindow(server.get())),
+                  XInternAtom(server.get(), property, False), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(numbers.data()), static_cast<int>(numbers.size()));
+  XSync(server.get(), False);
 }
 
 }  // namespace
@@ -92,11 +103,11 @@ void ask_to_close(const std::string& display, unsigned long window) {
 }
 
 void leave_for_windows(const std::string& display, const std::array<long, 4>& area) {
-  const auto server = server_of(display);
-  XChangeProperty(server.get(), DefaultRootWindow(server.get()),
-                  XInternAtom(server.get(), "_NET_WORKAREA", False), XA_CARDINAL, 32, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(area.data()), static_cast<int>(area.size()));
-  XSync(server.get(), False);
+  set_numbers(display, std::nullopt, "_NET_WORKAREA", area);
+}
+
+void tell_frame(const std::string& display, unsigned long window, const std::array<long, 4>& frame) {
+  set_numbers(display, window, "_NET_FRAME_EXTENTS", frame);
 }
 
 }  // namespace zorvel

@@ -20,6 +20,8 @@ struct WindowPlace {
 void ask_to_close(const std::string& display, unsigned long window);
 /// As a window manager tells what its panels leave of the screen for windows: x, y, width and height.
 void leave_for_windows(const std::string& display, const std::array<long, 4>& area);
+/// As a window manager tells the frame that it puts around a window: left, right, top and bottom.
+void tell_frame(const std::string& display, unsigned long window, const std::array<long, 4>& frame);
 /// Whether a window manager runs there and has told what it leaves for windows.
 bool has_window_manager(const std::string& display);
 WindowPlace window_place_of(const std::string& display, unsigned long window);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <sstream>
 
 #include "files/paths.hpp"
 #include "platform/dialog.hpp"
@@ -499,15 +500,18 @@ TEST(Lettering, MarksThatReachPastALineLeaveItsLettersAndTheOtherLinesWhereTheyW
   }
 }
 
-/// The pixels of a line that the font itself renders wholly opaque, in letters of `pixels`.
-int opaque_in_font(const std::string& line, int pixels) {
+/// The pixels of a text's lines that the font itself renders wholly opaque, in letters of `pixels`.
+int opaque_in_font(const std::string& text, int pixels) {
   if (TTF_Init() != 0) fail_to("start SDL_ttf");
   int opaque = 0;
   {
     const Owned<TTF_Font, TTF_CloseFont> font(needed_to("read the font", TTF_OpenFont(ZORVEL_FONT, pixels)));
-    const Surface letters(TTF_RenderUTF8_Blended(font.get(), line.c_str(), {0xff, 0xff, 0xff, 0xff}));
-    opaque = static_cast<int>(
-        std::ranges::count_if(pixels_of(*letters), [](Uint32 pixel) { return pixel >> 24U == 0xffU; }));
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+      const Surface letters(TTF_RenderUTF8_Blended(font.get(), line.c_str(), {0xff, 0xff, 0xff, 0xff}));
+      opaque += static_cast<int>(
+          std::ranges::count_if(pixels_of(*letters), [](Uint32 pixel) { return pixel >> 24U == 0xffU; }));
+    }
   }
   TTF_Quit();
   return opaque;
@@ -524,6 +528,7 @@ TEST(Lettering, AccentsAndMarksPastALineShowAsFarAsItsSpaceReachesAndLeaveItsLet
   const Box message = Box::around(view_centre, {680, 110});
   const Box board = Box::around(view_centre, {564, 95});
   const Box tall_board = Box::around(view_centre, {564, 200});
+  const Box taller_board = Box::around(view_centre, {564, 260});
   const std::string seven_above = "\u0300\u0301\u0302\u0303\u0304\u0306\u0307";
   const std::string seven_below = repeated("\u0323", 7);
   const struct {
@@ -542,6 +547,9 @@ TEST(Lettering, AccentsAndMarksPastALineShowAsFarAsItsSpaceReachesAndLeaveItsLet
        board, 34},
       {"stacked marks above", "La" + seven_above + " end", "La end", tall_board, 46},
       {"stacked marks below", "La" + seven_below + " end", "La end", tall_board, 46},
+      // What hangs below is measured from the last line, which in a text of one line is the first too.
+      {"stacked marks below the last of two lines", "end\nLa" + repeated("\u0323", 14) + " end",
+       "end\nLa end", taller_board, 46},
   };
   constexpr Uint32 paper = 0xfffff6e5;
   for (const auto& [name, text, plain, place, letters] : cases) {
@@ -560,16 +568,22 @@ TEST(Lettering, AccentsAndMarksPastALineShowAsFarAsItsSpaceReachesAndLeaveItsLet
     EXPECT_GE(all.first, place.top - 1) << name;
     EXPECT_LE(all.end, place.bottom + 1) << name;
   }
-  // Where the lines fill their space, what reaches past them is cut where their outline ends.
+  // What reaches past the space is cut at its edge: where the lines fill it, where their outline ends.
   const Box tight = Box::around(view_centre, {680, 40});
-  // Of letters whose lines fill 40 rows.
-  constexpr double outline = 3;
-  const std::vector<Uint32> bare = drawn("", tight, 46);
-  for (const std::string& text :
-       {std::string("L\u01D5 \u01D7 \u01D9 \u01DB"), "La" + seven_above + seven_below + " end"}) {
-    const Rows all = difference(drawn(text, tight, 46), bare, 1280, {0, 1280}).rows.value();
-    EXPECT_GE(all.first, tight.top - outline) << text;
-    EXPECT_LE(all.end, tight.bottom + outline) << text;
+  const struct {
+    std::string text;
+    const Box& place;
+    double overhang;  ///< The outline of letters whose lines fill 40 rows, or none.
+  } cut[] = {
+      {"L\u01D5 \u01D7 \u01D9 \u01DB", tight, 3},
+      {"La" + seven_above + seven_below + " end", tight, 3},
+      // The room around the lines lies half above them and half below.
+      {"La" + repeated("\u0301", 15) + repeated("\u0323", 15) + " end", tall_board, 0},
+  };
+  for (const auto& [text, place, overhang] : cut) {
+    const Rows all = difference(drawn(text, place, 46), drawn("", place, 46), 1280, {0, 1280}).rows.value();
+    EXPECT_GE(all.first, place.top - overhang) << text;
+    EXPECT_LE(all.end, place.bottom + overhang) << text;
   }
 }
 
