@@ -349,9 +349,9 @@ TEST_F(UnderAWindowManager, AWindowThatThePlayerMovesOrSizesStaysSo) {
   } deeds[] = {{"a move half off the screen", {"windowmove", "%1", "0", "300"}},
                {"a smaller size", {"windowsize", "%1", "640", "360"}}};
   for (const auto& [where, manager, frame_told_after] : places) {
-    open_screen("1280x720x24");
     if (!manager.empty()) {
       if (!on_path(manager)) GTEST_SKIP() << manager << " is not installed, so this ran only without one";
+      open_screen("1280x720x24");
       run_window_manager(manager);
     }
     start({});
